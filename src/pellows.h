@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class RandomSource;
+
+// The built-in quest catalogue, built on first use and never changed.
+const QStringList &pellows();
+
+// One quest drawn uniformly from the catalogue. It may be the quest already on show.
+QString pickQuest(RandomSource &random);

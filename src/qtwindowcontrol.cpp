@@ -1,0 +1,160 @@
+#include "qtwindowcontrol.h"
+
+#include "requests.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+namespace {
+
+xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
+{
+    const auto cookie = xcb_intern_atom(connection, false, uint16_t(strlen(name)), name);
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return atom;
+}
+
+// Qt::Tool keeps the window out of most taskbars but does not say so to EWMH window managers:
+// add the state before the window is mapped, keeping any state already there.
+void addSkipTaskbarState(QWidget &window)
+{
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return; // not an X11 session
+    const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skipTaskbar = internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    if (state == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE)
+        return;
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, xcb_window_t(window.winId()), state,
+                        XCB_ATOM_ATOM, 32, 1, &skipTaskbar);
+    xcb_flush(connection);
+}
+
+} // namespace
+
+QtWindowControl::QtWindowControl(QWidget &window)
+    : _window(window)
+{
+}
+
+void QtWindowControl::complete(Completion done, std::optional<RequestFailure> failure)
+{
+    QMetaObject::invokeMethod(
+        this, [done = std::move(done), failure = std::move(failure)] { done(failure); },
+        Qt::QueuedConnection);
+}
+
+// Every flag change re-derives WA_QuitOnClose, and Qt::Tool clears it: the program must still
+// end when its window closes.
+void QtWindowControl::setWindowFlag(Qt::WindowType flag, bool on)
+{
+    _window.setWindowFlag(flag, on);
+    _window.setAttribute(Qt::WA_QuitOnClose);
+}
+
+void QtWindowControl::initialise(Completion done)
+{
+    if (!QGuiApplication::primaryScreen())
+        complete(std::move(done), RequestFailure{"initialise", "no screen is available"});
+    else
+        complete(std::move(done));
+}
+
+void QtWindowControl::prepare(const WindowOptions &options)
+{
+    setWindowFlag(Qt::FramelessWindowHint, options.titleBarStyle == TitleBarStyle::Hidden);
+    _window.setWindowState(_window.windowState() & ~Qt::WindowFullScreen);
+    _window.setWindowState(_window.windowState() & ~Qt::WindowMaximized);
+    _window.setWindowState(_window.windowState() & ~Qt::WindowMinimized);
+    _window.resize(options.size);
+    setWindowFlag(Qt::WindowStaysOnTopHint, options.alwaysOnTop);
+    // Translucency picks the native window's visual, so it is settled before the window exists.
+    _window.setAttribute(Qt::WA_TranslucentBackground, options.background.alpha() < 255);
+    setWindowFlag(Qt::Tool, options.skipTaskbar);
+    if (options.skipTaskbar) {
+        _window.winId();
+        addSkipTaskbarState(_window);
+    }
+}
+
+void QtWindowControl::prepareForShowing(const WindowOptions &options, Completion ready)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, options, ready = std::move(ready)]() mutable {
+            prepare(options);
+            complete(std::move(ready));
+        },
+        Qt::QueuedConnection);
+}
+
+void QtWindowControl::removeFrame(Completion done)
+{
+    setWindowFlag(Qt::FramelessWindowHint, true);
+    complete(std::move(done));
+}
+
+void QtWindowControl::setPosition(QPoint topLeft, Completion done)
+{
+    _window.move(topLeft);
+    complete(std::move(done));
+}
+
+void QtWindowControl::show(Completion done)
+{
+    _window.setWindowState(_window.windowState() & ~Qt::WindowMinimized);
+    _window.show();
+    complete(std::move(done));
+}
+
+void QtWindowControl::focus(Completion done)
+{
+    _window.raise();
+    _window.activateWindow();
+    complete(std::move(done));
+}
+
+void QtWindowControl::startDrag(Completion done)
+{
+    QWindow *window = _window.windowHandle();
+    if (!window) {
+        complete(std::move(done), RequestFailure{"start drag", "the window is not shown"});
+        return;
+    }
+    if (!(window->windowStates() & Qt::WindowFullScreen)) {
+        window->installEventFilter(this);
+        _dragArmed = true;
+    }
+    complete(std::move(done));
+}
+
+bool QtWindowControl::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!_dragArmed)
+        return false;
+    if (event->type() == QEvent::MouseButtonRelease) {
+        _dragArmed = false;
+    } else if (event->type() == QEvent::MouseMove
+               && (static_cast<QMouseEvent *>(event)->buttons() & Qt::LeftButton)) {
+        _dragArmed = false;
+        if (!static_cast<QWindow *>(watched)->startSystemMove())
+            reportFailure({"start drag", "the platform cannot move this window"});
+    }
+    return false;
+}
+
+void QtWindowControl::close(Completion done)
+{
+    if (_window.close())
+        complete(std::move(done));
+    else
+        complete(std::move(done), RequestFailure{"close", "the window refused to close"});
+}

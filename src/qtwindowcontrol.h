@@ -1,0 +1,39 @@
+#pragma once
+
+#include "windowcontrol.h"
+
+#include <QObject>
+
+class QWidget;
+
+// Window control for a top-level Qt widget. Completions arrive through the event loop.
+class QtWindowControl final : public QObject, public WindowControl
+{
+    Q_OBJECT
+
+public:
+    explicit QtWindowControl(QWidget &window);
+
+    void initialise(Completion done) override;
+    void prepareForShowing(const WindowOptions &options, Completion ready) override;
+    void removeFrame(Completion done) override;
+    void setPosition(QPoint topLeft, Completion done) override;
+    void show(Completion done) override;
+    void focus(Completion done) override;
+    void startDrag(Completion done) override;
+    void close(Completion done) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void complete(Completion done, std::optional<RequestFailure> failure = std::nullopt);
+    void setWindowFlag(Qt::WindowType flag, bool on);
+    void prepare(const WindowOptions &options);
+
+    QWidget &_window;
+    // A drag is armed by the request and handed to the window manager on the first motion
+    // with the button still held. Handing it over on the press itself would leave some window
+    // managers moving the window after a plain double click has already been released.
+    bool _dragArmed = false;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "windowcontrol.h"
+
+#include <functional>
+
+inline constexpr QPoint startPosition{1100, 400};
+
+// The window's shape from start to end: the card's size, transparent, no taskbar entry.
+WindowOptions startWindowOptions();
+
+// Initialises the window service, starts preparing the window and mounts the card at once.
+// When the window is prepared it loses its frame, moves to its place, shows and takes focus,
+// each request after the previous one has completed. `initialiseFailed` runs instead of all
+// that when the service cannot be initialised.
+void startUp(WindowControl &window, std::function<void()> mountCard,
+             std::function<void()> initialiseFailed);
