@@ -82,8 +82,8 @@ QImage renderBoxShadow(const QRectF &box, qreal radius, const BoxShadow &shadow,
         auto *pixels = reinterpret_cast<QRgb *>(result.scanLine(y));
         for (int x = 0; x < out.width(); ++x) {
             const int alpha = qBound(0, int(std::lround(column[std::size_t(x)] * opacity)), 255);
-            pixels[x] = qPremultiply(qRgba(shadow.color.red(), shadow.color.green(),
-                                           shadow.color.blue(), alpha));
+            pixels[x] = qPremultiply(
+                qRgba(shadow.color.red(), shadow.color.green(), shadow.color.blue(), alpha));
         }
     }
     result.setDevicePixelRatio(dpr);

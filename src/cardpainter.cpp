@@ -48,8 +48,7 @@ CardPainter::CardPainter(Typeface &typeface, Picture &background, Picture &exit,
     , _background(background)
     , _exit(exit)
     , _refresh(refresh)
-{
-}
+{}
 
 const QImage &CardPainter::shadow(qreal dpr)
 {

@@ -6,8 +6,7 @@
 
 MyApp::MyApp(QWidget *parent)
     : QWidget(parent)
-{
-}
+{}
 
 MyAppState *MyApp::mount(const CardServices &services)
 {

@@ -32,7 +32,7 @@ bool isDoublePress(Timestamp previous, Timestamp press)
 bool covers(const QRectF &box, QPointF point)
 {
     return point.x() >= box.left() && point.x() < box.right() && point.y() >= box.top()
-        && point.y() < box.bottom();
+           && point.y() < box.bottom();
 }
 
 // Covers the refresh icon at any rotation.

@@ -42,8 +42,7 @@ void addSkipTaskbarState(QWidget &window)
 
 QtWindowControl::QtWindowControl(QWidget &window)
     : _window(window)
-{
-}
+{}
 
 void QtWindowControl::complete(Completion done, std::optional<RequestFailure> failure)
 {

@@ -6,8 +6,8 @@
 
 void reportFailure(const RequestFailure &failure)
 {
-    qCWarning(lcTolvane).noquote() << "window request" << failure.request
-                                   << "failed:" << failure.reason;
+    qCWarning(lcTolvane).noquote()
+        << "window request" << failure.request << "failed:" << failure.reason;
 }
 
 Completion onSuccess(std::function<void()> next)
@@ -31,9 +31,8 @@ void runFrom(Requests requests, std::size_t index, std::function<void()> finishe
             finished();
         return;
     }
-    (*requests)[index](onSuccess([requests, index, finished] {
-        runFrom(requests, index + 1, finished);
-    }));
+    (*requests)[index](
+        onSuccess([requests, index, finished] { runFrom(requests, index + 1, finished); }));
 }
 
 } // namespace

@@ -9,9 +9,9 @@ inline constexpr QPoint startPosition{1100, 400};
 // The window's shape from start to end: the card's size, transparent, no taskbar entry.
 WindowOptions startWindowOptions();
 
-// Initialises the window service, starts preparing the window and mounts the card at once.
-// When the window is prepared it loses its frame, moves to its place, shows and takes focus,
-// each request after the previous one has completed. `initialiseFailed` runs instead of all
-// that when the service cannot be initialised.
+// Initialises the window service, then mounts the card and starts preparing the window. When the
+// window is prepared it loses its frame, moves to its place, shows and takes focus, each request
+// after the previous one has completed. `initialiseFailed` runs instead of all that when the
+// service cannot be initialised.
 void startUp(WindowControl &window, std::function<void()> mountCard,
              std::function<void()> initialiseFailed);

@@ -4,8 +4,7 @@
 
 SvgPicture::SvgPicture(QString path)
     : _path(std::move(path))
-{
-}
+{}
 
 SvgPicture::~SvgPicture() = default;
 

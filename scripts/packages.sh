@@ -1,0 +1,17 @@
+# Sourced by the other scripts: installs the Debian packages given, skipping those present.
+build_packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev)
+desktop_test_packages=(xvfb openbox picom xdotool x11-utils imagemagick hsetroot)
+
+install_packages() {
+    local missing=()
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+            || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    local sudo=()
+    ((EUID == 0)) || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}

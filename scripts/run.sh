@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what tolvane needs, builds it and runs it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+install_packages "${build_packages[@]}"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build --parallel "$(nproc)" --target tolvane
+exec build/src/tolvane

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "cardlayout.h"
+#include "cardservices.h"
+#include "fakes.h"
+#include "fakewindowcontrol.h"
+#include "myapp.h"
+#include "myappstate.h"
+#include "svgpicture.h"
+#include "typeface.h"
+
+#include <QImage>
+#include <QString>
+
+inline QString fixture(const QString &name)
+{
+    return QStringLiteral(FIXTURES_DIR "/") + name;
+}
+
+// A card mounted in its window, with fake platform services and fixture pictures.
+struct CardFixture
+{
+    explicit CardFixture(const QString &backgroundPicture = fixture("plain.svg"),
+                         const QString &exitPicture = fixture("red.svg"),
+                         const QString &refreshPicture = fixture("halves.svg"))
+        : background(backgroundPicture)
+        , exit(exitPicture)
+        , refresh(refreshPicture)
+    {}
+
+    MyAppState &mount()
+    {
+        card = app.mount(CardServices{window, clock, random, typeface, background, exit, refresh});
+        return *card;
+    }
+
+    // The window as the desktop would get it: premultiplied ARGB, clear where nothing is drawn.
+    QImage render()
+    {
+        QImage image(Card::size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        app.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    }
+
+    FakeWindowControl window;
+    FakeClock clock;
+    ScriptedRandom random;
+    BundledTypeface typeface{QStringLiteral("SeaweedScript"),
+                             QStringLiteral(":/assets/fonts/SeaweedScript-Regular.ttf")};
+    SvgPicture background;
+    SvgPicture exit;
+    SvgPicture refresh;
+    MyApp app;
+    MyAppState *card = nullptr;
+};

@@ -1,0 +1,97 @@
+# Sourced by the desktop tests: a private X display with openbox and picom, torn down by
+# process id when the test ends. Set TOLVANE_NO_WM=1 or TOLVANE_NO_COMPOSITOR=1 to leave one out.
+set -euo pipefail
+
+: "${TOLVANE:?path of the tolvane binary}"
+: "${ARTIFACTS:?folder for screenshots}"
+mkdir -p "$ARTIFACTS"
+
+ROOT_COLOUR='#3366aa'
+session_pids=()
+
+stop_session() {
+    local pid
+    for ((i = ${#session_pids[@]} - 1; i >= 0; i--)); do
+        pid=${session_pids[i]}
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+}
+trap stop_session EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Polls a command for up to $1 seconds.
+wait_for() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@" >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
+}
+
+start_session() {
+    local n=90
+    while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; do n=$((n + 1)); done
+    Xvfb ":$n" -screen 0 1920x1080x24 -noreset -nolisten tcp >/dev/null 2>&1 &
+    session_pids+=($!)
+    export DISPLAY=":$n"
+    wait_for 10 xdpyinfo || fail "Xvfb did not start"
+    hsetroot -solid "$ROOT_COLOUR" >/dev/null
+    if [[ ${TOLVANE_NO_WM:-0} != 1 ]]; then
+        openbox >/dev/null 2>&1 &
+        session_pids+=($!)
+        wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' \
+            || fail "openbox did not start"
+    fi
+    if [[ ${TOLVANE_NO_COMPOSITOR:-0} != 1 ]]; then
+        picom --backend xrender >/dev/null 2>&1 &
+        session_pids+=($!)
+        wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK _XROOTPMAP_ID >/dev/null; pgrep -x picom'
+        sleep 0.5 # picom takes the compositing selection shortly after it starts
+    fi
+}
+
+# Starts tolvane and waits for its window; sets TOLVANE_PID and TOLVANE_WINDOW.
+start_tolvane() {
+    "$TOLVANE" 2>>"$ARTIFACTS/tolvane.stderr" &
+    TOLVANE_PID=$!
+    session_pids+=("$TOLVANE_PID")
+    wait_for 10 xdotool search --onlyvisible --classname '^tolvane$' \
+        || fail "the tolvane window did not appear"
+    TOLVANE_WINDOW=$(xdotool search --onlyvisible --classname '^tolvane$' | head -n 1)
+    sleep 0.3 # first frame
+}
+
+window_position() {
+    xwininfo -id "$TOLVANE_WINDOW" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'
+}
+
+# Saves the screen to $ARTIFACTS/$1.png. `xwd` would show 32-bit windows black.
+screenshot() {
+    import -window root "$ARTIFACTS/$1.png"
+}
+
+# Prints "r g b" of a pixel of a screenshot.
+pixel() {
+    /usr/bin/convert "$ARTIFACTS/$1.png" -format '%[fx:int(255*p{'"$2,$3"'}.r)] %[fx:int(255*p{'"$2,$3"'}.g)] %[fx:int(255*p{'"$2,$3"'}.b)]' info:
+}
+
+# Number of differing pixels between two screenshots inside a region (WxH+X+Y).
+pixels_changed() {
+    /usr/bin/compare -metric AE -extract "$3" "$ARTIFACTS/$1.png" "$ARTIFACTS/$2.png" null: 2>&1 || true
+}
+
+# True when two colours ("r g b") differ by at most $3 in every channel.
+colour_near() {
+    local -a a=($1) b=($2)
+    for i in 0 1 2; do
+        local d=$((a[i] - b[i]))
+        ((d >= -$3 && d <= $3)) || return 1
+    done
+}

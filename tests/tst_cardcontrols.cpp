@@ -1,0 +1,244 @@
+#include "cardfixture.h"
+#include "pellows.h"
+#include "pointer.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QVariantAnimation>
+
+#include <numbers>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+const QPointF onCard(150, 250);
+const QPointF onExit = Card::exitBox.center();
+const QPointF onRefresh = Card::refreshBox.center();
+
+Timestamp at(qint64 microseconds)
+{
+    return Timestamp(std::chrono::microseconds(microseconds));
+}
+
+QVariantAnimation &spinOf(MyAppState &card)
+{
+    auto *spin = card.findChild<QVariantAnimation *>();
+    Q_ASSERT(spin);
+    return *spin;
+}
+
+} // namespace
+
+class TestCardControls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pressTimings_data();
+    void pressTimings();
+    void pressDuringOutstandingDragComparesWithTheOlderTime();
+    void buttonPressesAreNotCardPresses();
+    void hoverNudgesOnEveryEntry();
+    void refreshPicksAndSpins();
+    void refreshNeedsPressAndReleaseOnTheButton();
+    void spinRunsLinearlyFromTheShownAngle();
+    void spinIsPainted();
+    void exitAsksToClose();
+    void failedCloseIsReportedAndTheCardGoesOn();
+};
+
+void TestCardControls::pressTimings_data()
+{
+    QTest::addColumn<QList<qint64>>("presses"); // microseconds on the wall clock
+    QTest::addColumn<bool>("dragFails");
+    QTest::addColumn<int>("drags");
+    QTest::addColumn<qint64>("lastClickTime");
+
+    QTest::newRow("first press") << QList<qint64>{0} << false << 0 << qint64(0);
+    QTest::newRow("just quick enough")
+        << QList<qint64>{0, 399'999} << false << 1 << qint64(399'999);
+    QTest::newRow("just too slow") << QList<qint64>{0, 400'000} << false << 0 << qint64(400'000);
+    QTest::newRow("three quick presses")
+        << QList<qint64>{0, 300'000, 600'000} << false << 2 << qint64(600'000);
+    QTest::newRow("drag refused") << QList<qint64>{0, 100'000} << true << 1 << qint64(0);
+    QTest::newRow("clock stepped back")
+        << QList<qint64>{500'000, 400'000} << false << 0 << qint64(400'000);
+}
+
+void TestCardControls::pressTimings()
+{
+    QFETCH(QList<qint64>, presses);
+    QFETCH(bool, dragFails);
+    QFETCH(int, drags);
+    QFETCH(qint64, lastClickTime);
+
+    CardFixture fixture;
+    MyAppState &card = fixture.mount();
+    if (dragFails) {
+        fixture.window.failing = {"startDrag"};
+        QTest::ignoreMessage(QtWarningMsg, "window request startDrag failed: refused by the test");
+    }
+    QSignalSpy changes(&card, &MyAppState::changed);
+    for (qint64 press : presses) {
+        fixture.clock.time = at(press);
+        Pointer::press(card, onCard);
+        Pointer::release(card, onCard);
+    }
+    QCOMPARE(fixture.window.calls.count("startDrag"), drags);
+    QCOMPARE(card.lastClickTime(), at(lastClickTime));
+    QCOMPARE(changes.count(), 0); // the press time is not shown
+}
+
+void TestCardControls::pressDuringOutstandingDragComparesWithTheOlderTime()
+{
+    CardFixture fixture;
+    MyAppState &card = fixture.mount();
+    fixture.window.holding = {"startDrag"};
+
+    fixture.clock.time = at(0);
+    Pointer::press(card, onCard);
+    fixture.clock.time = at(300'000);
+    Pointer::pressAgain(card, onCard);
+    QCOMPARE(fixture.window.calls, QStringList({"startDrag"}));
+    QCOMPARE(card.lastClickTime(), at(0));
+
+    // 600 ms after the first press: too slow, whatever the second press was.
+    fixture.clock.time = at(600'000);
+    Pointer::press(card, onCard);
+    QCOMPARE(fixture.window.calls, QStringList({"startDrag"}));
+    QCOMPARE(card.lastClickTime(), at(600'000));
+
+    // The drag request finishes last, and stores the time of the press that made it.
+    QCOMPARE(fixture.window.completeHeld(), 1);
+    QCOMPARE(card.lastClickTime(), at(300'000));
+}
+
+void TestCardControls::buttonPressesAreNotCardPresses()
+{
+    CardFixture fixture;
+    MyAppState &card = fixture.mount();
+    Pointer::press(card, onRefresh);
+    Pointer::pressAgain(card, onExit);
+    QVERIFY(!card.lastClickTime());
+    QVERIFY(!fixture.window.calls.contains("startDrag"));
+}
+
+void TestCardControls::hoverNudgesOnEveryEntry()
+{
+    CardFixture fixture;
+    MyAppState &card = fixture.mount();
+    QSignalSpy changes(&card, &MyAppState::changed);
+
+    for (int entry = 1; entry <= 3; ++entry) {
+        Pointer::move(card, onCard);
+        Pointer::move(card, Card::refreshBox.topLeft());
+        Pointer::move(card, onRefresh); // moving within the button is not a new entry
+        QCOMPARE(changes.count(), entry);
+    }
+    QCOMPARE(card.refreshAngle(), 3 * pi / 8);
+
+    Pointer::move(card, onCard);
+    Pointer::move(card, onRefresh);
+    Pointer::leave(card);
+    QCOMPARE(changes.count(), 4);
+    QCOMPARE(card.refreshAngle(), 4 * pi / 8);
+    QCOMPARE(card.currentQuest(), pellows().at(0));
+}
+
+void TestCardControls::refreshPicksAndSpins()
+{
+    CardFixture fixture;
+    fixture.random.draws = {7, 7, 30};
+    MyAppState &card = fixture.mount();
+    Pointer::move(card, onRefresh);
+    QSignalSpy changes(&card, &MyAppState::changed);
+
+    Pointer::tap(card, onRefresh);
+    QCOMPARE(card.currentQuest(), pellows().at(7)); // the same quest again still spins
+    QCOMPARE(card.refreshAngle(), pi / 8 + pi);
+    QCOMPARE(changes.count(), 1);
+
+    Pointer::tap(card, onRefresh);
+    QCOMPARE(card.currentQuest(), pellows().at(30));
+    QCOMPARE(card.refreshAngle(), pi / 8 + 2 * pi);
+    QCOMPARE(changes.count(), 2);
+}
+
+void TestCardControls::refreshNeedsPressAndReleaseOnTheButton()
+{
+    CardFixture fixture;
+    MyAppState &card = fixture.mount();
+    Pointer::press(card, onRefresh);
+    Pointer::release(card, onCard);
+    Pointer::press(card, onCard);
+    Pointer::release(card, onRefresh);
+    QCOMPARE(card.refreshAngle(), 0.0);
+    QCOMPARE(fixture.random.bounds.size(), 1u); // only the first quest was picked
+}
+
+void TestCardControls::spinRunsLinearlyFromTheShownAngle()
+{
+    CardFixture fixture;
+    MyAppState &card = fixture.mount();
+    QVariantAnimation &spin = spinOf(card);
+    QCOMPARE(spin.currentValue().toDouble(), 0.0);
+
+    Pointer::tap(card, onRefresh);
+    QCOMPARE(spin.duration(), 300);
+    for (auto [time, shown] : {std::pair{0, 0.0}, {150, pi / 2}, {300, pi}}) {
+        spin.setCurrentTime(time);
+        QCOMPARE(spin.currentValue().toDouble(), shown);
+    }
+
+    // Retargeted halfway, the icon goes on from where it is shown.
+    spin.setCurrentTime(150);
+    Pointer::move(card, onRefresh);
+    QCOMPARE(card.refreshAngle(), pi + pi / 8);
+    spin.setCurrentTime(0);
+    QCOMPARE(spin.currentValue().toDouble(), pi / 2);
+    spin.setCurrentTime(300);
+    QCOMPARE(spin.currentValue().toDouble(), pi + pi / 8);
+}
+
+// The halves fixture is green on the left and yellow on the right; a quarter turn clockwise
+// puts green on top.
+void TestCardControls::spinIsPainted()
+{
+    CardFixture fixture;
+    MyAppState &card = fixture.mount();
+    const QPoint top = (Card::refreshBox.center() + QPointF(0, -20)).toPoint();
+    const QPoint left = (Card::refreshBox.center() + QPointF(-20, 0)).toPoint();
+    auto colourAt = [&](QPoint point) { return QColor(fixture.render().pixel(point)); };
+
+    QCOMPARE(colourAt(left), QColor(0, 255, 0));
+    Pointer::tap(card, onRefresh);
+    spinOf(card).setCurrentTime(150);
+    QCOMPARE(colourAt(top), QColor(0, 255, 0));
+    QCOMPARE(colourAt(left), QColor(255, 255, 0));
+    spinOf(card).setCurrentTime(300);
+    QCOMPARE(colourAt(left), QColor(255, 255, 0));
+}
+
+void TestCardControls::exitAsksToClose()
+{
+    CardFixture fixture;
+    MyAppState &card = fixture.mount();
+    Pointer::tap(card, onExit);
+    QCOMPARE(fixture.window.calls, QStringList({"close"}));
+}
+
+void TestCardControls::failedCloseIsReportedAndTheCardGoesOn()
+{
+    CardFixture fixture;
+    MyAppState &card = fixture.mount();
+    fixture.window.failing = {"close"};
+    QTest::ignoreMessage(QtWarningMsg, "window request close failed: refused by the test");
+    Pointer::tap(card, onExit);
+    Pointer::tap(card, onRefresh);
+    QCOMPARE(card.refreshAngle(), pi);
+}
+
+QTEST_MAIN(TestCardControls)
+#include "tst_cardcontrols.moc"

@@ -1,0 +1,303 @@
+#include "cardfixture.h"
+#include "pellows.h"
+#include "pointer.h"
+
+#include <QTest>
+
+namespace {
+
+bool near(QColor actual, QColor expected, int fuzz = 8)
+{
+    return std::abs(actual.red() - expected.red()) <= fuzz
+           && std::abs(actual.green() - expected.green()) <= fuzz
+           && std::abs(actual.blue() - expected.blue()) <= fuzz
+           && std::abs(actual.alpha() - expected.alpha()) <= fuzz;
+}
+
+QColor pixelAt(const QImage &image, QPoint point)
+{
+    return QColor::fromRgba(image.convertToFormat(QImage::Format_ARGB32).pixel(point));
+}
+
+#define COMPARE_PIXEL(image, point, expected)                                                      \
+    do {                                                                                           \
+        const QColor actual_ = pixelAt(image, point);                                              \
+        QVERIFY2(near(actual_, expected),                                                          \
+                 qPrintable(QStringLiteral("%1,%2 is %3, expected %4")                             \
+                                .arg(point.x())                                                    \
+                                .arg(point.y())                                                    \
+                                .arg(actual_.name(QColor::HexArgb))                                \
+                                .arg(QColor(expected).name(QColor::HexArgb))));                    \
+    } while (false)
+
+const QColor white(255, 255, 255);
+const QColor red(255, 0, 0);
+const QColor blue(0, 0, 255);
+const QColor green(0, 255, 0);
+const QColor yellow(255, 255, 0);
+const QColor magenta(255, 0, 255);
+
+// Pixels of the quest's ink on a white card.
+bool isInk(QColor color)
+{
+    return color.alpha() == 255 && color.lightness() < 160;
+}
+
+} // namespace
+
+class TestCardDisplay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstQuestIsPickedWhenMounted();
+    void samplePoints_data();
+    void samplePoints();
+    void shadowShowsFaintlyAtTheCorners();
+    void backgroundCoversTheCard_data();
+    void backgroundCoversTheCard();
+    void buttonPicturesAreContained_data();
+    void buttonPicturesAreContained();
+    void unusablePictureLeavesItsBoxEmpty_data();
+    void unusablePictureLeavesItsBoxEmpty();
+    void questIsWrappedAndCentredInItsColumn_data();
+    void questIsWrappedAndCentredInItsColumn();
+    void cursorMarksExactlyTheButtons_data();
+    void cursorMarksExactlyTheButtons();
+};
+
+void TestCardDisplay::firstQuestIsPickedWhenMounted()
+{
+    CardFixture fixture;
+    fixture.random.draws = {12};
+    const MyAppState &card = fixture.mount();
+    QCOMPARE(card.currentQuest(), pellows().at(12));
+    QCOMPARE(fixture.random.bounds, std::vector<std::size_t>{51});
+    QCOMPARE(card.refreshAngle(), 0.0);
+    QVERIFY(!card.lastClickTime());
+}
+
+void TestCardDisplay::samplePoints_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QColor>("expected");
+
+    QTest::newRow("card content") << QPoint(200, 250) << white;
+    QTest::newRow("inside the rounded corner") << QPoint(10, 10) << white;
+    QTest::newRow("exit box, top-left pixel") << QPoint(275, 335) << red;
+    QTest::newRow("exit box, bottom-right pixel") << QPoint(314, 374) << red;
+    QTest::newRow("left of the exit box") << QPoint(274, 355) << white;
+    QTest::newRow("above the exit box") << QPoint(295, 334) << white;
+    QTest::newRow("gap, left edge") << QPoint(315, 355) << white;
+    QTest::newRow("gap, right edge") << QPoint(324, 355) << white;
+    QTest::newRow("refresh box, top-left pixel") << QPoint(325, 325) << green;
+    QTest::newRow("refresh box, bottom-right pixel") << QPoint(384, 384) << yellow;
+    QTest::newRow("right of the refresh box") << QPoint(385, 355) << white;
+    QTest::newRow("below the refresh box") << QPoint(355, 385) << white;
+}
+
+void TestCardDisplay::samplePoints()
+{
+    QFETCH(QPoint, point);
+    QFETCH(QColor, expected);
+
+    CardFixture fixture;
+    fixture.mount();
+    COMPARE_PIXEL(fixture.render(), point, expected);
+}
+
+// Only the shadow shows outside the rounded content: black, faint, deeper at the bottom where
+// it is cast.
+void TestCardDisplay::shadowShowsFaintlyAtTheCorners()
+{
+    CardFixture fixture;
+    fixture.mount();
+    const QImage image = fixture.render();
+
+    const QList<QPoint> corners{{0, 0}, {399, 0}, {0, 399}, {399, 399}, {3, 3}, {396, 396}};
+    for (QPoint corner : corners) {
+        const QColor shadow = pixelAt(image, corner);
+        QVERIFY2(shadow.alpha() >= 3 && shadow.alpha() <= 40,
+                 qPrintable(QString::number(shadow.alpha())));
+        QCOMPARE(shadow.rgb() & 0xffffff, 0u);
+    }
+    QVERIFY(pixelAt(image, {0, 399}).alpha() > pixelAt(image, {0, 0}).alpha());
+    QCOMPARE(pixelAt(image, {0, 0}).alpha(), pixelAt(image, {399, 0}).alpha());
+}
+
+void TestCardDisplay::backgroundCoversTheCard_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("wider than the card") << "wide_banded.svg";
+    QTest::newRow("taller than the card") << "tall_banded.svg";
+}
+
+// The fixtures are blue in their middle square and red outside it: covering shows blue only.
+void TestCardDisplay::backgroundCoversTheCard()
+{
+    QFETCH(QString, picture);
+
+    CardFixture fixture(::fixture(picture));
+    fixture.mount();
+    const QImage image = fixture.render();
+    for (QPoint point : {QPoint(12, 200), QPoint(387, 200), QPoint(200, 12), QPoint(200, 387),
+                         QPoint(30, 30), QPoint(200, 300)})
+        COMPARE_PIXEL(image, point, blue);
+}
+
+void TestCardDisplay::buttonPicturesAreContained_data()
+{
+    QTest::addColumn<QString>("exit");
+    QTest::addColumn<QString>("refresh");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QColor>("expected");
+
+    // A 1:2 exit picture is 20 wide in its 40 box; a 2:1 refresh picture is 30 high in its 60.
+    const QString tall = "tall_magenta.svg";
+    const QString wide = "wide_magenta.svg";
+    QTest::newRow("tall exit, left margin") << tall << "halves.svg" << QPoint(284, 355) << white;
+    QTest::newRow("tall exit, left edge") << tall << "halves.svg" << QPoint(285, 355) << magenta;
+    QTest::newRow("tall exit, right edge") << tall << "halves.svg" << QPoint(304, 355) << magenta;
+    QTest::newRow("tall exit, right margin") << tall << "halves.svg" << QPoint(305, 355) << white;
+    QTest::newRow("tall exit, full height") << tall << "halves.svg" << QPoint(295, 335) << magenta;
+    QTest::newRow("wide refresh, top margin") << "red.svg" << wide << QPoint(355, 339) << white;
+    QTest::newRow("wide refresh, top edge") << "red.svg" << wide << QPoint(355, 340) << magenta;
+    QTest::newRow("wide refresh, bottom edge") << "red.svg" << wide << QPoint(355, 369) << magenta;
+    QTest::newRow("wide refresh, bottom margin") << "red.svg" << wide << QPoint(355, 370) << white;
+    QTest::newRow("wide refresh, full width") << "red.svg" << wide << QPoint(325, 355) << magenta;
+}
+
+void TestCardDisplay::buttonPicturesAreContained()
+{
+    QFETCH(QString, exit);
+    QFETCH(QString, refresh);
+    QFETCH(QPoint, point);
+    QFETCH(QColor, expected);
+
+    CardFixture fixture(::fixture("plain.svg"), ::fixture(exit), ::fixture(refresh));
+    fixture.mount();
+    COMPARE_PIXEL(fixture.render(), point, expected);
+}
+
+void TestCardDisplay::unusablePictureLeavesItsBoxEmpty_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("missing") << "no_such_picture.svg";
+    QTest::newRow("empty") << "empty.svg";
+    QTest::newRow("truncated") << "truncated.svg";
+    QTest::newRow("not SVG") << "not_svg.svg";
+}
+
+void TestCardDisplay::unusablePictureLeavesItsBoxEmpty()
+{
+    QFETCH(QString, file);
+
+    {
+        CardFixture fixture(::fixture("plain.svg"), ::fixture(file), ::fixture(file));
+        fixture.mount();
+        const QImage image = fixture.render();
+        COMPARE_PIXEL(image, Card::exitBox.center().toPoint(), white);
+        COMPARE_PIXEL(image, Card::refreshBox.center().toPoint(), white);
+    }
+    {
+        // With no background the card is clear but for its shadow; the buttons still draw.
+        CardFixture fixture(::fixture(file));
+        fixture.mount();
+        const QImage image = fixture.render();
+        QCOMPARE(pixelAt(image, {200, 250}).rgb() & 0xffffff, 0u);
+        QVERIFY(pixelAt(image, {200, 250}).alpha() <= 52);
+        COMPARE_PIXEL(image, Card::exitBox.center().toPoint(), red);
+    }
+}
+
+void TestCardDisplay::questIsWrappedAndCentredInItsColumn_data()
+{
+    QTest::addColumn<int>("quest");
+    QTest::addColumn<int>("minimumLines");
+
+    QTest::newRow("short") << 16 << 1;
+    QTest::newRow("longest") << 31 << 2;
+    QTest::newRow("long") << 46 << 2;
+}
+
+void TestCardDisplay::questIsWrappedAndCentredInItsColumn()
+{
+    QFETCH(int, quest);
+    QFETCH(int, minimumLines);
+
+    CardFixture fixture;
+    fixture.random.draws = {std::size_t(quest)};
+    fixture.mount();
+    const QImage image = fixture.render().convertToFormat(QImage::Format_ARGB32);
+
+    // Collect each line's ink, separating lines by rows without ink.
+    struct Band
+    {
+        int left = INT_MAX, right = INT_MIN;
+    };
+    QList<Band> lines;
+    bool inLine = false;
+    int top = -1, bottom = -1;
+    for (int y = 0; y < 320; ++y) {
+        Band row;
+        for (int x = 0; x < Card::size.width(); ++x) {
+            if (isInk(QColor::fromRgba(image.pixel(x, y)))) {
+                row.left = std::min(row.left, x);
+                row.right = std::max(row.right, x);
+            }
+        }
+        const bool hasInk = row.left != INT_MAX;
+        if (hasInk && !inLine)
+            lines.append(row);
+        if (hasInk) {
+            lines.last().left = std::min(lines.last().left, row.left);
+            lines.last().right = std::max(lines.last().right, row.right);
+            top = top < 0 ? y : top;
+            bottom = y;
+        }
+        inLine = hasInk;
+    }
+
+    QVERIFY2(lines.size() >= minimumLines, qPrintable(QString::number(lines.size())));
+    QVERIFY(top >= Card::questTop);
+    QVERIFY(bottom < 300);
+    for (const Band &line : lines) {
+        QVERIFY(line.left >= Card::questInset);
+        QVERIFY(line.right < Card::size.width() - Card::questInset);
+        QVERIFY2(std::abs((line.left + line.right + 1) / 2.0 - 200) <= 4,
+                 qPrintable(QStringLiteral("line spans %1..%2").arg(line.left).arg(line.right)));
+    }
+}
+
+void TestCardDisplay::cursorMarksExactlyTheButtons_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<bool>("hand");
+
+    QTest::newRow("card") << QPoint(200, 200) << false;
+    QTest::newRow("exit, top-left") << QPoint(275, 335) << true;
+    QTest::newRow("exit, bottom-right") << QPoint(314, 374) << true;
+    QTest::newRow("left of exit") << QPoint(274, 355) << false;
+    QTest::newRow("gap, left") << QPoint(315, 355) << false;
+    QTest::newRow("gap, right") << QPoint(324, 355) << false;
+    QTest::newRow("refresh, top-left") << QPoint(325, 325) << true;
+    QTest::newRow("refresh, bottom-right") << QPoint(384, 384) << true;
+    QTest::newRow("right of refresh") << QPoint(385, 355) << false;
+    QTest::newRow("below refresh") << QPoint(355, 385) << false;
+}
+
+void TestCardDisplay::cursorMarksExactlyTheButtons()
+{
+    QFETCH(QPoint, point);
+    QFETCH(bool, hand);
+
+    CardFixture fixture;
+    MyAppState &card = fixture.mount();
+    Pointer::move(card, point);
+    QCOMPARE(card.cursor().shape(), hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    Pointer::move(card, {100, 100});
+    QCOMPARE(card.cursor().shape(), Qt::ArrowCursor);
+}
+
+QTEST_MAIN(TestCardDisplay)
+#include "tst_carddisplay.moc"

@@ -1,0 +1,109 @@
+#include "fakewindowcontrol.h"
+#include "startup.h"
+
+#include <QTest>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void preparesMountsThenFramesPlacesShowsAndFocuses();
+    void waitsForEachRequest();
+    void failureEndsTheSequence_data();
+    void failureEndsTheSequence();
+    void failedInitialiseMountsNothing();
+
+private:
+    // Mounting the card shows up among the recorded requests as "mount".
+    void start()
+    {
+        startUp(
+            window, [this] { window.calls << "mount"; }, [this] { gaveUp = true; });
+    }
+
+    FakeWindowControl window;
+    bool gaveUp = false;
+};
+
+void TestStartup::init()
+{
+    window = FakeWindowControl();
+    gaveUp = false;
+}
+
+void TestStartup::preparesMountsThenFramesPlacesShowsAndFocuses()
+{
+    start();
+    QCOMPARE(window.calls, QStringList({"initialise", "mount", "prepareForShowing", "removeFrame",
+                                        "setPosition", "show", "focus"}));
+    QCOMPARE(window.position, QPoint(1100, 400));
+    QVERIFY(window.options);
+    QCOMPARE(window.options->size, QSize(400, 400));
+    QCOMPARE(window.options->background, QColor(0, 0, 0, 0));
+    QVERIFY(window.options->skipTaskbar);
+    QVERIFY(!window.options->alwaysOnTop);
+    QVERIFY(window.options->titleBarStyle == TitleBarStyle::Normal);
+    QVERIFY(!gaveUp);
+}
+
+void TestStartup::waitsForEachRequest()
+{
+    window.holding = {"initialise", "prepareForShowing", "removeFrame", "setPosition", "show"};
+    start();
+    QCOMPARE(window.calls, QStringList({"initialise"}));
+
+    // The card is mounted before the window is prepared, framed, placed and shown.
+    const QList<QStringList> steps{
+        {"initialise", "mount", "prepareForShowing"},
+        {"initialise", "mount", "prepareForShowing", "removeFrame"},
+        {"initialise", "mount", "prepareForShowing", "removeFrame", "setPosition"},
+        {"initialise", "mount", "prepareForShowing", "removeFrame", "setPosition", "show"},
+        {"initialise", "mount", "prepareForShowing", "removeFrame", "setPosition", "show", "focus"},
+    };
+    for (const QStringList &expected : steps) {
+        QCOMPARE(window.completeHeld(), 1);
+        QCOMPARE(window.calls, expected);
+    }
+    QCOMPARE(window.completeHeld(), 0);
+}
+
+void TestStartup::failureEndsTheSequence_data()
+{
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<QStringList>("calls");
+
+    const QStringList all{"initialise", "mount", "prepareForShowing", "removeFrame", "setPosition",
+                          "show",       "focus"};
+    QTest::newRow("prepare") << "prepareForShowing" << all.mid(0, 3);
+    QTest::newRow("remove frame") << "removeFrame" << all.mid(0, 4);
+    QTest::newRow("set position") << "setPosition" << all.mid(0, 5);
+    QTest::newRow("show") << "show" << all.mid(0, 6);
+    QTest::newRow("focus") << "focus" << all;
+}
+
+void TestStartup::failureEndsTheSequence()
+{
+    QFETCH(QString, failing);
+    QFETCH(QStringList, calls);
+
+    window.failing = {failing};
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable("window request " + failing + " failed: refused by the test"));
+    start();
+    QCOMPARE(window.calls, calls);
+    QVERIFY(!gaveUp);
+}
+
+void TestStartup::failedInitialiseMountsNothing()
+{
+    window.failing = {"initialise"};
+    QTest::ignoreMessage(QtWarningMsg, "window request initialise failed: refused by the test");
+    start();
+    QCOMPARE(window.calls, QStringList({"initialise"}));
+    QVERIFY(gaveUp);
+}
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"
