@@ -6,6 +6,9 @@ set -euo pipefail
 : "${ARTIFACTS:?folder for screenshots}"
 mkdir -p "$ARTIFACTS"
 
+# The real window is wanted, whatever the caller runs widget tests with.
+unset QT_QPA_PLATFORM
+
 ROOT_COLOUR='#3366aa'
 session_pids=()
 
