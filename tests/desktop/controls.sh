@@ -49,12 +49,5 @@ done
 ((changed)) || fail "refresh did not change the quest"
 
 # Exit ends the process, with status 0, within a second.
-xdotool mousemove $((x + 295)) $((y + 355)) click 1
-for _ in $(seq 20); do
-    kill -0 "$TOLVANE_PID" 2>/dev/null || break
-    sleep 0.05
-done
-kill -0 "$TOLVANE_PID" 2>/dev/null && fail "still running a second after exit"
-wait "$TOLVANE_PID" && status=0 || status=$?
-((status == 0)) || fail "exit status $status"
+exit_tolvane
 echo "PASS: drag, release, plain double click, hover, refresh and exit"

@@ -60,19 +60,40 @@ start_session() {
     fi
 }
 
-# Starts tolvane and waits for its window; sets TOLVANE_PID and TOLVANE_WINDOW.
+# Starts tolvane and waits for its window; sets TOLVANE_PID and TOLVANE_WINDOW. Its output
+# goes to $ARTIFACTS/tolvane.stdout and tolvane.stderr.
 start_tolvane() {
-    "$TOLVANE" 2>>"$ARTIFACTS/tolvane.stderr" &
+    "$TOLVANE" >"$ARTIFACTS/tolvane.stdout" 2>"$ARTIFACTS/tolvane.stderr" &
     TOLVANE_PID=$!
     session_pids+=("$TOLVANE_PID")
-    wait_for 10 xdotool search --onlyvisible --classname '^tolvane$' \
+    wait_for 10 xdotool search --onlyvisible --class '^tolvane$' \
         || fail "the tolvane window did not appear"
-    TOLVANE_WINDOW=$(xdotool search --onlyvisible --classname '^tolvane$' | head -n 1)
+    TOLVANE_WINDOW=$(xdotool search --onlyvisible --class '^tolvane$' | head -n 1)
     sleep 0.3 # first frame
 }
 
 window_position() {
     xwininfo -id "$TOLVANE_WINDOW" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'
+}
+
+# Ends with the exit button and checks that the process is gone within a second, status 0.
+exit_tolvane() {
+    local x y
+    read -r x y <<<"$(window_position)"
+    xdotool mousemove $((x + 295)) $((y + 355)) click 1
+    for _ in $(seq 20); do
+        kill -0 "$TOLVANE_PID" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$TOLVANE_PID" 2>/dev/null && fail "still running a second after exit"
+    local status=0
+    wait "$TOLVANE_PID" || status=$?
+    ((status == 0)) || fail "exit status $status"
+}
+
+# Resident memory in KiB.
+resident_kib() {
+    awk '/^VmRSS:/ {print $2}' "/proc/$TOLVANE_PID/status"
 }
 
 # Saves the screen to $ARTIFACTS/$1.png. `xwd` would show 32-bit windows black.

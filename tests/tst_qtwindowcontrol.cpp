@@ -1,0 +1,154 @@
+#include "qtwindowcontrol.h"
+#include "startup.h"
+
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// Runs a request and waits for its completion; returns the failure, if any.
+std::optional<RequestFailure> await(const std::function<void(Completion)> &request)
+{
+    bool completed = false;
+    std::optional<RequestFailure> result;
+    request([&](const std::optional<RequestFailure> &failure) {
+        completed = true;
+        result = failure;
+    });
+    if (completed)
+        qFatal("completed before returning to the event loop");
+    if (!QTest::qWaitFor([&] { return completed; }))
+        qFatal("never completed");
+    return result;
+}
+
+void sendToWindow(QWidget &widget, QEvent::Type type, Qt::MouseButtons held)
+{
+    const QPointF at(100, 100);
+    QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget.windowHandle(), &event);
+}
+
+} // namespace
+
+class TestQtWindowControl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void preparesAnyWindowIntoTheCardShape_data();
+    void preparesAnyWindowIntoTheCardShape();
+    void framesPlacesAndShows();
+    void dragNeedsAShownWindow();
+    void firstHeldMotionHandsTheDragOver();
+    void releaseBeforeMotionDisarmsTheDrag();
+    void closingEndsTheProgram();
+};
+
+void TestQtWindowControl::preparesAnyWindowIntoTheCardShape_data()
+{
+    QTest::addColumn<Qt::WindowStates>("state");
+    QTest::newRow("normal") << Qt::WindowStates(Qt::WindowNoState);
+    QTest::newRow("full screen") << Qt::WindowStates(Qt::WindowFullScreen);
+    QTest::newRow("maximised") << Qt::WindowStates(Qt::WindowMaximized);
+    QTest::newRow("minimised") << Qt::WindowStates(Qt::WindowMinimized);
+}
+
+void TestQtWindowControl::preparesAnyWindowIntoTheCardShape()
+{
+    QFETCH(Qt::WindowStates, state);
+
+    QWidget window;
+    window.resize(900, 700);
+    window.setWindowFlag(Qt::WindowStaysOnTopHint);
+    window.setWindowState(state);
+    QtWindowControl control(window);
+    QVERIFY(!await([&](Completion done) { control.initialise(done); }));
+    QVERIFY(
+        !await([&](Completion done) { control.prepareForShowing(startWindowOptions(), done); }));
+
+    QCOMPARE(window.windowState(), Qt::WindowNoState);
+    QCOMPARE(window.size(), QSize(400, 400));
+    QVERIFY(!(window.windowFlags() & Qt::WindowStaysOnTopHint));
+    QVERIFY(!(window.windowFlags() & Qt::FramelessWindowHint));
+    QCOMPARE(window.windowType(), Qt::Tool); // kept out of the taskbar
+    QVERIFY(window.testAttribute(Qt::WA_TranslucentBackground));
+    QVERIFY(window.testAttribute(Qt::WA_QuitOnClose));
+    QVERIFY(!window.isVisible());
+}
+
+void TestQtWindowControl::framesPlacesAndShows()
+{
+    QWidget window;
+    QtWindowControl control(window);
+    QVERIFY(
+        !await([&](Completion done) { control.prepareForShowing(startWindowOptions(), done); }));
+    QVERIFY(!await([&](Completion done) { control.removeFrame(done); }));
+    QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(window.testAttribute(Qt::WA_QuitOnClose));
+    QVERIFY(!await([&](Completion done) { control.setPosition(startPosition, done); }));
+    QVERIFY(!await([&](Completion done) { control.show(done); }));
+    QVERIFY(!await([&](Completion done) { control.focus(done); }));
+    QVERIFY(window.isVisible());
+    QVERIFY(window.windowHandle()->flags() & Qt::FramelessWindowHint);
+    QCOMPARE(window.size(), QSize(400, 400));
+}
+
+void TestQtWindowControl::dragNeedsAShownWindow()
+{
+    QWidget window;
+    QtWindowControl control(window);
+    QVERIFY(await([&](Completion done) { control.startDrag(done); }));
+}
+
+// This platform cannot move windows, so handing the drag over shows as one reported refusal.
+void TestQtWindowControl::firstHeldMotionHandsTheDragOver()
+{
+    QWidget window;
+    QtWindowControl control(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!await([&](Completion done) { control.startDrag(done); }));
+
+    QTest::failOnWarning(QRegularExpression("start drag"));
+    sendToWindow(window, QEvent::MouseMove, Qt::NoButton); // hovering does not hand it over
+    QTest::ignoreMessage(QtWarningMsg,
+                         "window request start drag failed: the platform cannot move this window");
+    sendToWindow(window, QEvent::MouseMove, Qt::LeftButton);
+    sendToWindow(window, QEvent::MouseMove, Qt::LeftButton); // handed over once only
+}
+
+void TestQtWindowControl::releaseBeforeMotionDisarmsTheDrag()
+{
+    QWidget window;
+    QtWindowControl control(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!await([&](Completion done) { control.startDrag(done); }));
+
+    QTest::failOnWarning(QRegularExpression("start drag"));
+    sendToWindow(window, QEvent::MouseButtonRelease, Qt::NoButton);
+    sendToWindow(window, QEvent::MouseMove, Qt::LeftButton);
+}
+
+void TestQtWindowControl::closingEndsTheProgram()
+{
+    QWidget window;
+    QtWindowControl control(window);
+    QVERIFY(
+        !await([&](Completion done) { control.prepareForShowing(startWindowOptions(), done); }));
+    QVERIFY(!await([&](Completion done) { control.removeFrame(done); }));
+    window.show();
+
+    // The event loop ends with the window; the timer only stops a broken build from hanging.
+    QTimer::singleShot(0, &control, [&] { control.close([](auto &&) {}); });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!window.isVisible());
+}
+
+QTEST_MAIN(TestQtWindowControl)
+#include "tst_qtwindowcontrol.moc"
