@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 install_packages "${build_packages[@]}"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --parallel "$(nproc)" --target tolvane
+cmake --preset default
+cmake --build --preset default --parallel "$(nproc)" --target tolvane
 exec build/src/tolvane

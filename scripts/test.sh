@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds everything and runs every test, desktop ones included.
+# Usage: scripts/test.sh [default|sanitize]   (sanitize: AddressSanitizer and UBSan build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+preset=${1:-default}
 source scripts/packages.sh
 install_packages "${build_packages[@]}" "${desktop_test_packages[@]}"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --parallel "$(nproc)"
-cd build
-ctest --output-on-failure
+cmake --preset "$preset"
+cmake --build --preset "$preset" --parallel "$(nproc)"
+ctest --preset "$preset"

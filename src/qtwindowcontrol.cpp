@@ -12,6 +12,12 @@
 
 namespace {
 
+xcb_connection_t *x11Connection()
+{
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
 {
     const auto cookie = xcb_intern_atom(connection, false, uint16_t(strlen(name)), name);
@@ -25,8 +31,7 @@ xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
 // add the state before the window is mapped, keeping any state already there.
 void addSkipTaskbarState(QWidget &window)
 {
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *connection = x11Connection();
     if (!connection)
         return; // not an X11 session
     const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
@@ -36,6 +41,21 @@ void addSkipTaskbarState(QWidget &window)
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, xcb_window_t(window.winId()), state,
                         XCB_ATOM_ATOM, 32, 1, &skipTaskbar);
     xcb_flush(connection);
+}
+
+// Events can reach a busy program well after they happened. Handing a move to the window
+// manager after the button has already come up would leave the window stuck to the pointer,
+// so ask the server for the button's state now.
+bool primaryButtonStillHeld(QWindow &window)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return true; // not an X11 session: trust the event
+    const auto cookie = xcb_query_pointer(connection, xcb_window_t(window.winId()));
+    xcb_query_pointer_reply_t *reply = xcb_query_pointer_reply(connection, cookie, nullptr);
+    const bool held = reply && (reply->mask & XCB_BUTTON_MASK_1);
+    free(reply);
+    return held;
 }
 
 } // namespace
@@ -144,7 +164,8 @@ bool QtWindowControl::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::MouseMove
                && (static_cast<QMouseEvent *>(event)->buttons() & Qt::LeftButton)) {
         _dragArmed = false;
-        if (!static_cast<QWindow *>(watched)->startSystemMove())
+        auto *window = static_cast<QWindow *>(watched);
+        if (primaryButtonStillHeld(*window) && !window->startSystemMove())
             reportFailure({"start drag", "the platform cannot move this window"});
     }
     return false;

@@ -1,40 +1,42 @@
 #!/usr/bin/env bash
 # A storm of presses, double presses with drags, hover entries and refresh taps: tolvane keeps
 # up, ends with exactly the rotation the storm added, stays responsive and does not grow.
-# TOLVANE is the probe build, which prints every state change.
+# TOLVANE is the probe build, which prints every state change; POINTER_DRIVER plays the input.
 source "$(dirname "$0")/session.sh"
 start_session
 start_tolvane
+: "${POINTER_DRIVER:?path of the pointer driver}"
 
 events=0
 steps=() # the state changes the storm makes, in order: H for a hover entry, T for a tap
 
-# Input synthesised faster than any hand, with no time at all between events, loses some in
-# the toolkit's X input handling; 5 ms a round is still some 800 events a second.
-# One batch: $1 rounds of press-on-card then tap refresh, $2 rounds of hover entries with
-# right clicks (which the card ignores), then a double-press drag and one back.
+# One batch: $1 rounds of a press on the card, then an entry into refresh and a tap on it; $2
+# rounds of an entry alone, with right clicks (which the card ignores) between the moves so
+# that the toolkit cannot merge them; then a double-press drag and one back.
 batch() {
     local x y
     read -r x y <<<"$(window_position)"
-    local ax=$((x + 120)) ay=$((y + 250)) rx=$((x + 355)) ry=$((y + 355))
-    local commands=()
-    for ((i = 0; i < $1; i++)); do
-        commands+=(mousemove "$ax" "$ay" mousedown 1 mouseup 1 sleep 0.005
-            mousemove "$rx" "$ry" mousedown 1 mouseup 1 sleep 0.005)
-        steps+=(H T)
-    done
-    # A click between two motions keeps the toolkit from merging them into one.
-    for ((i = 0; i < $2; i++)); do
-        commands+=(mousemove "$ax" "$ay" mousedown 3 mouseup 3 sleep 0.005
-            mousemove "$rx" "$ry" mousedown 3 mouseup 3 sleep 0.005)
-        steps+=(H)
-    done
-    xdotool "${commands[@]}"
-    xdotool mousemove "$ax" "$ay" click 1 mousedown 1 sleep 0.05 mousemove_relative 1 0 sleep 0.1 \
-        mousemove_relative 30 0 sleep 0.1 mouseup 1 sleep 0.1 \
-        click 1 mousedown 1 sleep 0.05 mousemove_relative -- -1 0 sleep 0.1 \
-        mousemove_relative -- -30 0 sleep 0.1 mouseup 1 sleep 0.1
-    events=$((events + 6 * ($1 + $2) + 12))
+    local a="$((x + 120)) $((y + 250))" r="$((x + 355)) $((y + 355))"
+    local script="$ARTIFACTS/batch.input"
+    {
+        for ((i = 0; i < $1; i++)); do
+            printf 'move %s\ndown 1\nup 1\nmove %s\ndown 1\nup 1\n' "$a" "$r"
+            steps+=(H T)
+        done
+        for ((i = 0; i < $2; i++)); do
+            printf 'move %s\ndown 3\nup 3\nmove %s\ndown 3\nup 3\n' "$a" "$r"
+            steps+=(H)
+        done
+        local ax=$((x + 120)) ay=$((y + 250))
+        printf 'move %d %d\ndown 1\nup 1\ndown 1\nsleep 50\n' "$ax" "$ay"
+        printf 'move %d %d\nsleep 100\nmove %d %d\nsleep 100\nup 1\nsleep 100\n' \
+            $((ax + 1)) "$ay" $((ax + 31)) "$ay"
+        printf 'down 1\nup 1\ndown 1\nsleep 50\n'
+        printf 'move %d %d\nsleep 100\nmove %d %d\nsleep 100\nup 1\nsleep 100\n' \
+            $((ax + 30)) "$ay" "$ax" "$ay"
+    } >"$script"
+    "$POINTER_DRIVER" <"$script"
+    events=$((events + 6 * ($1 + $2) + 14))
 }
 
 changes() {
@@ -64,7 +66,10 @@ kill -0 "$TOLVANE_PID" || fail "tolvane died in the storm"
 sleep 1.5
 after=$(resident_kib)
 echo "resident memory: $before KiB before, $after KiB after"
-((after - before <= 2048)) || fail "grew by $((after - before)) KiB"
+# AddressSanitizer holds freed memory back on purpose; its leak check stands in there.
+if [[ -z ${ASAN_OPTIONS:-} ]]; then
+    ((after - before <= 2048)) || fail "grew by $((after - before)) KiB"
+fi
 
 expected=$(printf '%s\n' "${steps[@]}" | awk 'BEGIN {pi = atan2(0, -1)}
     {a += (($1 == "H") ? pi / 8 : pi)} END {printf "%.17g", a}')
