@@ -24,6 +24,7 @@ int runTolvane(char *programName, const std::function<void(MyAppState &)> &mount
     GuardedApplication app(argc, argv);
     // Names the window's class too, whatever the binary is called.
     QCoreApplication::setApplicationName(QStringLiteral("tolvane"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TOLVANE_APP_ID));
 
     MyApp window;
     QtWindowControl control(window);

@@ -11,9 +11,13 @@ unset QT_QPA_PLATFORM
 
 ROOT_COLOUR='#3366aa'
 session_pids=()
+cleanup_hooks=() # commands run when the test ends, before the servers stop
 
 stop_session() {
-    local pid
+    local pid hook
+    for hook in "${cleanup_hooks[@]}"; do
+        eval "$hook" || true
+    done
     for ((i = ${#session_pids[@]} - 1; i >= 0; i--)); do
         pid=${session_pids[i]}
         kill "$pid" 2>/dev/null || true
