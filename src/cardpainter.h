@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QString>
 
@@ -8,7 +9,9 @@ class QPainter;
 class Typeface;
 
 // Paints the quest card, back to front, from what the card shows: the quest and the refresh
-// icon's rotation.
+// icon's rotation. What does not change from frame to frame is rendered once, at the device's
+// pixel ratio, and reused: the shadow with the background, the laid-out quest and the button
+// pictures, which frames then only place and turn.
 class CardPainter
 {
 public:
@@ -16,12 +19,23 @@ public:
 
     void paint(QPainter &painter, const QString &quest, double refreshAngle);
 
+    // What the refresh icon may cover at any rotation: all a turn of it needs repainted.
+    static QRect refreshArea();
+
 private:
-    const QImage &shadow(qreal dpr);
+    const QImage &backdrop(qreal dpr);
+    const QImage &questLayer(qreal dpr, const QString &quest, const QFont &font);
+    static const QImage &button(QImage &cache, Picture &picture, const QRectF &box, qreal dpr);
 
     Typeface &_typeface;
     Picture &_background;
     Picture &_exit;
     Picture &_refresh;
-    QImage _shadow; // the blur is costly: rendered once per device pixel ratio
+
+    QImage _backdrop; // shadow, then the background clipped to the card
+    QImage _quest;    // the quest's lines, card-wide, from the top of the card
+    QString _questText;
+    QFont _questFont;
+    QImage _exitButton; // each button's picture fitted into its box, the size of the box
+    QImage _refreshButton;
 };

@@ -35,13 +35,6 @@ bool covers(const QRectF &box, QPointF point)
            && point.y() < box.bottom();
 }
 
-// Covers the refresh icon at any rotation.
-QRect refreshDirtyRect()
-{
-    const qreal reach = (std::numbers::sqrt2 - 1) / 2 * Card::refreshSide + 1;
-    return Card::refreshBox.adjusted(-reach, -reach, reach, reach).toAlignedRect();
-}
-
 } // namespace
 
 MyAppState::MyAppState(const CardServices &services, QWidget *parent)
@@ -51,17 +44,13 @@ MyAppState::MyAppState(const CardServices &services, QWidget *parent)
     , _refreshSpin(this)
     , _painter(services.typeface, services.background, services.exit, services.refresh)
 {
+    setFixedSize(Card::size);
     setMouseTracking(true);
     _refreshSpin.setDuration(spinDurationMs);
     _refreshSpin.setStartValue(_refreshAngle);
     _refreshSpin.setEndValue(_refreshAngle);
     connect(&_refreshSpin, &QVariantAnimation::valueChanged, this,
-            [this] { update(refreshDirtyRect()); });
-}
-
-QSize MyAppState::sizeHint() const
-{
-    return Card::size;
+            [this] { update(CardPainter::refreshArea()); });
 }
 
 void MyAppState::paintEvent(QPaintEvent *)

@@ -22,8 +22,6 @@ public:
     const QString &currentQuest() const { return _currentQuest; }
     double refreshAngle() const { return _refreshAngle; }
 
-    QSize sizeHint() const override;
-
 signals:
     // Announces one state change, after the fields have changed.
     void changed();

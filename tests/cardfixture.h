@@ -12,7 +12,7 @@
 #include <QImage>
 #include <QString>
 
-inline QString fixture(const QString &name)
+inline QString fixturePath(const QString &name)
 {
     return QStringLiteral(FIXTURES_DIR "/") + name;
 }
@@ -20,9 +20,9 @@ inline QString fixture(const QString &name)
 // A card mounted in its window, with fake platform services and fixture pictures.
 struct CardFixture
 {
-    explicit CardFixture(const QString &backgroundPicture = fixture("plain.svg"),
-                         const QString &exitPicture = fixture("red.svg"),
-                         const QString &refreshPicture = fixture("halves.svg"))
+    explicit CardFixture(const QString &backgroundPicture = fixturePath("plain.svg"),
+                         const QString &exitPicture = fixturePath("red.svg"),
+                         const QString &refreshPicture = fixturePath("halves.svg"))
         : background(backgroundPicture)
         , exit(exitPicture)
         , refresh(refreshPicture)

@@ -1,5 +1,6 @@
 #include "cardfixture.h"
 #include "pellows.h"
+#include "pixels.h"
 #include "pointer.h"
 
 #include <QSignalSpy>
@@ -210,15 +211,15 @@ void TestCardControls::spinIsPainted()
     MyAppState &card = fixture.mount();
     const QPoint top = (Card::refreshBox.center() + QPointF(0, -20)).toPoint();
     const QPoint left = (Card::refreshBox.center() + QPointF(-20, 0)).toPoint();
-    auto colourAt = [&](QPoint point) { return QColor(fixture.render().pixel(point)); };
+    const QColor green(0, 255, 0), yellow(255, 255, 0);
 
-    QCOMPARE(colourAt(left), QColor(0, 255, 0));
+    COMPARE_PIXEL(fixture.render(), left, green);
     Pointer::tap(card, onRefresh);
     spinOf(card).setCurrentTime(150);
-    QCOMPARE(colourAt(top), QColor(0, 255, 0));
-    QCOMPARE(colourAt(left), QColor(255, 255, 0));
+    COMPARE_PIXEL(fixture.render(), top, green);
+    COMPARE_PIXEL(fixture.render(), left, yellow);
     spinOf(card).setCurrentTime(300);
-    QCOMPARE(colourAt(left), QColor(255, 255, 0));
+    COMPARE_PIXEL(fixture.render(), left, yellow);
 }
 
 void TestCardControls::exitAsksToClose()

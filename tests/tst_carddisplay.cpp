@@ -1,34 +1,11 @@
 #include "cardfixture.h"
 #include "pellows.h"
+#include "pixels.h"
 #include "pointer.h"
 
 #include <QTest>
 
 namespace {
-
-bool near(QColor actual, QColor expected, int fuzz = 8)
-{
-    return std::abs(actual.red() - expected.red()) <= fuzz
-           && std::abs(actual.green() - expected.green()) <= fuzz
-           && std::abs(actual.blue() - expected.blue()) <= fuzz
-           && std::abs(actual.alpha() - expected.alpha()) <= fuzz;
-}
-
-QColor pixelAt(const QImage &image, QPoint point)
-{
-    return QColor::fromRgba(image.convertToFormat(QImage::Format_ARGB32).pixel(point));
-}
-
-#define COMPARE_PIXEL(image, point, expected)                                                      \
-    do {                                                                                           \
-        const QColor actual_ = pixelAt(image, point);                                              \
-        QVERIFY2(near(actual_, expected),                                                          \
-                 qPrintable(QStringLiteral("%1,%2 is %3, expected %4")                             \
-                                .arg(point.x())                                                    \
-                                .arg(point.y())                                                    \
-                                .arg(actual_.name(QColor::HexArgb))                                \
-                                .arg(QColor(expected).name(QColor::HexArgb))));                    \
-    } while (false)
 
 const QColor white(255, 255, 255);
 const QColor red(255, 0, 0);
@@ -137,7 +114,7 @@ void TestCardDisplay::backgroundCoversTheCard()
 {
     QFETCH(QString, picture);
 
-    CardFixture fixture(::fixture(picture));
+    CardFixture fixture(fixturePath(picture));
     fixture.mount();
     const QImage image = fixture.render();
     for (QPoint point : {QPoint(12, 200), QPoint(387, 200), QPoint(200, 12), QPoint(200, 387),
@@ -174,7 +151,7 @@ void TestCardDisplay::buttonPicturesAreContained()
     QFETCH(QPoint, point);
     QFETCH(QColor, expected);
 
-    CardFixture fixture(::fixture("plain.svg"), ::fixture(exit), ::fixture(refresh));
+    CardFixture fixture(fixturePath("plain.svg"), fixturePath(exit), fixturePath(refresh));
     fixture.mount();
     COMPARE_PIXEL(fixture.render(), point, expected);
 }
@@ -193,7 +170,7 @@ void TestCardDisplay::unusablePictureLeavesItsBoxEmpty()
     QFETCH(QString, file);
 
     {
-        CardFixture fixture(::fixture("plain.svg"), ::fixture(file), ::fixture(file));
+        CardFixture fixture(fixturePath("plain.svg"), fixturePath(file), fixturePath(file));
         fixture.mount();
         const QImage image = fixture.render();
         COMPARE_PIXEL(image, Card::exitBox.center().toPoint(), white);
@@ -201,7 +178,7 @@ void TestCardDisplay::unusablePictureLeavesItsBoxEmpty()
     }
     {
         // With no background the card is clear but for its shadow; the buttons still draw.
-        CardFixture fixture(::fixture(file));
+        CardFixture fixture(fixturePath(file));
         fixture.mount();
         const QImage image = fixture.render();
         QCOMPARE(pixelAt(image, {200, 250}).rgb() & 0xffffff, 0u);

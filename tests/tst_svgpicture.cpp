@@ -41,7 +41,7 @@ private slots:
 
 void TestSvgPicture::drawsAUsablePicture()
 {
-    SvgPicture picture(fixture("red.svg"));
+    SvgPicture picture(fixturePath("red.svg"));
     QCOMPARE(picture.size(), QSizeF(10, 10));
     QCOMPARE(drawn(picture).pixelColor(20, 20), QColor(255, 0, 0));
 }
@@ -79,7 +79,7 @@ void TestSvgPicture::refusesWhatItCannotUse()
     QFETCH(QString, file);
     QFETCH(QString, reason);
 
-    SvgPicture picture(fixture(file));
+    SvgPicture picture(fixturePath(file));
     QTest::ignoreMessage(
         QtWarningMsg, QRegularExpression("^cannot use the picture .*" + file + " - .*" + reason));
     QVERIFY(picture.size().isEmpty());
@@ -92,12 +92,12 @@ void TestSvgPicture::parsesOnce()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("picture.svg");
-    QVERIFY(QFile::copy(fixture("red.svg"), path));
+    QVERIFY(QFile::copy(fixturePath("red.svg"), path));
     SvgPicture picture(path);
     QCOMPARE(drawn(picture).pixelColor(20, 20), QColor(255, 0, 0));
 
     QVERIFY(QFile::remove(path));
-    QVERIFY(QFile::copy(fixture("halves.svg"), path));
+    QVERIFY(QFile::copy(fixturePath("halves.svg"), path));
     QCOMPARE(picture.size(), QSizeF(10, 10));
     QCOMPARE(drawn(picture).pixelColor(5, 20), QColor(255, 0, 0));
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QTest>
+
+// Pixel checks with room for antialiasing and filtering.
+inline bool near(QColor actual, QColor expected, int fuzz = 8)
+{
+    return std::abs(actual.red() - expected.red()) <= fuzz
+           && std::abs(actual.green() - expected.green()) <= fuzz
+           && std::abs(actual.blue() - expected.blue()) <= fuzz
+           && std::abs(actual.alpha() - expected.alpha()) <= fuzz;
+}
+
+// The straight (not premultiplied) colour of a pixel.
+inline QColor pixelAt(const QImage &image, QPoint point)
+{
+    return QColor::fromRgba(image.convertToFormat(QImage::Format_ARGB32).pixel(point));
+}
+
+#define COMPARE_PIXEL(image, point, expected)                                                      \
+    do {                                                                                           \
+        const QColor actual_ = pixelAt(image, point);                                              \
+        QVERIFY2(near(actual_, expected),                                                          \
+                 qPrintable(QStringLiteral("%1,%2 is %3, expected %4")                             \
+                                .arg(point.x())                                                    \
+                                .arg(point.y())                                                    \
+                                .arg(actual_.name(QColor::HexArgb))                                \
+                                .arg(QColor(expected).name(QColor::HexArgb))));                    \
+    } while (false)
