@@ -1,13 +1,23 @@
-// Tolvane with a window onto its card, for the desktop tests only: prints every state change
-// and counts painted frames, on stdout.
+// Tolvane with a window onto its card, for the desktop tests and the start-up benchmark only:
+// prints, on stdout, every state change, every painted frame, and the wall-clock times (ns) at
+// which the window was first exposed and first painted.
 #include "application.h"
 #include "myappstate.h"
 
 #include <QEvent>
+#include <QWindow>
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
+
+long long nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
 
 class FrameCounter : public QObject
 {
@@ -15,15 +25,27 @@ public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Expose && !_exposed
+            && static_cast<QWindow *>(watched)->isExposed()) {
+            _exposed = true;
+            std::printf("mapped %lld\n", nowNs());
+        } else if (event->type() == QEvent::Paint && !watched->isWindowType()) {
+            // Paint now, to time the frame's end.
+            watched->event(event);
             std::printf("frame %d\n", ++_frames);
+            if (_frames == 1)
+                std::printf("painted %lld\n", nowNs());
+            std::fflush(stdout);
+            return true;
+        }
         std::fflush(stdout);
         return false;
     }
 
 private:
+    bool _exposed = false;
     int _frames = 0;
 };
 
@@ -38,7 +60,10 @@ void report(const MyAppState &card)
 int main(int, char *argv[])
 {
     return runTolvane(argv[0], [](MyAppState &card) {
-        card.installEventFilter(new FrameCounter(&card));
+        auto *counter = new FrameCounter(&card);
+        card.installEventFilter(counter);
+        card.window()->winId();
+        card.window()->windowHandle()->installEventFilter(counter);
         QObject::connect(&card, &MyAppState::changed, &card, [&card] { report(card); });
         report(card);
     });
