@@ -43,8 +43,8 @@ private slots:
     void preparesAnyWindowIntoTheCardShape();
     void framesPlacesAndShows();
     void dragNeedsAShownWindow();
-    void firstHeldMotionHandsTheDragOver();
-    void releaseBeforeMotionDisarmsTheDrag();
+    void armedDragIsHandedOverOnTheFirstHeldMotion_data();
+    void armedDragIsHandedOverOnTheFirstHeldMotion();
     void closingEndsTheProgram();
 };
 
@@ -104,25 +104,21 @@ void TestQtWindowControl::dragNeedsAShownWindow()
     QVERIFY(await([&](Completion done) { control.startDrag(done); }));
 }
 
-// This platform cannot move windows, so handing the drag over shows as one reported refusal.
-void TestQtWindowControl::firstHeldMotionHandsTheDragOver()
+void TestQtWindowControl::armedDragIsHandedOverOnTheFirstHeldMotion_data()
 {
-    QWidget window;
-    QtWindowControl control(window);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(!await([&](Completion done) { control.startDrag(done); }));
+    QTest::addColumn<QStringList>("pointer"); // after the drag request: hover, held or release
+    QTest::addColumn<int>("handovers");
 
-    QTest::failOnWarning(QRegularExpression("start drag"));
-    sendToWindow(window, QEvent::MouseMove, Qt::NoButton); // hovering does not hand it over
-    QTest::ignoreMessage(QtWarningMsg,
-                         "window request start drag failed: the platform cannot move this window");
-    sendToWindow(window, QEvent::MouseMove, Qt::LeftButton);
-    sendToWindow(window, QEvent::MouseMove, Qt::LeftButton); // handed over once only
+    QTest::newRow("hover, then held motion") << QStringList{"hover", "held", "held"} << 1;
+    QTest::newRow("released before any motion") << QStringList{"release", "held"} << 0;
 }
 
-void TestQtWindowControl::releaseBeforeMotionDisarmsTheDrag()
+// This platform cannot move windows, so each handover shows as a reported refusal.
+void TestQtWindowControl::armedDragIsHandedOverOnTheFirstHeldMotion()
 {
+    QFETCH(QStringList, pointer);
+    QFETCH(int, handovers);
+
     QWidget window;
     QtWindowControl control(window);
     window.show();
@@ -130,8 +126,16 @@ void TestQtWindowControl::releaseBeforeMotionDisarmsTheDrag()
     QVERIFY(!await([&](Completion done) { control.startDrag(done); }));
 
     QTest::failOnWarning(QRegularExpression("start drag"));
-    sendToWindow(window, QEvent::MouseButtonRelease, Qt::NoButton);
-    sendToWindow(window, QEvent::MouseMove, Qt::LeftButton);
+    for (int i = 0; i < handovers; ++i)
+        QTest::ignoreMessage(QtWarningMsg, "window request start drag failed: the platform "
+                                           "cannot move this window");
+    for (const QString &event : pointer) {
+        if (event == "release")
+            sendToWindow(window, QEvent::MouseButtonRelease, Qt::NoButton);
+        else
+            sendToWindow(window, QEvent::MouseMove,
+                         event == "held" ? Qt::LeftButton : Qt::NoButton);
+    }
 }
 
 void TestQtWindowControl::closingEndsTheProgram()
