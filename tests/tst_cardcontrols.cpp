@@ -2,6 +2,7 @@
 #include "pellows.h"
 #include "pixels.h"
 #include "pointer.h"
+#include "startup.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -47,7 +48,8 @@ private slots:
     void spinRunsLinearlyFromTheShownAngle();
     void spinIsPainted();
     void exitAsksToClose();
-    void failedCloseIsReportedAndTheCardGoesOn();
+    void failedWindowRequestLeavesTheCardUsable_data();
+    void failedWindowRequestLeavesTheCardUsable();
 };
 
 void TestCardControls::pressTimings_data()
@@ -230,15 +232,37 @@ void TestCardControls::exitAsksToClose()
     QCOMPARE(fixture.window.calls, QStringList({"close"}));
 }
 
-void TestCardControls::failedCloseIsReportedAndTheCardGoesOn()
+void TestCardControls::failedWindowRequestLeavesTheCardUsable_data()
 {
+    QTest::addColumn<QString>("request");
+    for (const char *request :
+         {"prepareForShowing", "removeFrame", "setPosition", "show", "focus", "startDrag", "close"})
+        QTest::newRow(request) << request;
+}
+
+// Whichever request fails, it is reported once, and the card still answers hover and refresh.
+void TestCardControls::failedWindowRequestLeavesTheCardUsable()
+{
+    QFETCH(QString, request);
+
     CardFixture fixture;
-    MyAppState &card = fixture.mount();
-    fixture.window.failing = {"close"};
-    QTest::ignoreMessage(QtWarningMsg, "window request close failed: refused by the test");
+    fixture.window.failing = {request};
+    QTest::failOnWarning(QRegularExpression("."));
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable("window request " + request + " failed: refused by the test"));
+    startUp(
+        fixture.window, [&] { fixture.mount(); }, [] { QFAIL("initialised"); });
+    MyAppState &card = *fixture.card;
+    fixture.clock.time = at(0);
+    Pointer::press(card, onCard);
+    fixture.clock.time = at(100'000);
+    Pointer::pressAgain(card, onCard);
+    Pointer::release(card, onCard);
     Pointer::tap(card, onExit);
+
+    Pointer::move(card, onRefresh);
     Pointer::tap(card, onRefresh);
-    QCOMPARE(card.refreshAngle(), pi);
+    QCOMPARE(card.refreshAngle(), pi / 8 + pi);
 }
 
 QTEST_MAIN(TestCardControls)
