@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the desktop tests: a private X display with openbox and picom, torn down by
 # process id when the test ends. Set TOLVANE_NO_WM=1 or TOLVANE_NO_COMPOSITOR=1 to leave one out.
 set -euo pipefail
