@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <numbers>
 
 namespace {
@@ -42,7 +43,7 @@ void prepare(QPainter &painter)
 constexpr qreal buttonMargin = 1;
 
 // Lays the quest out in its column, every line centred; long words break rather than overflow.
-QTextLayout *layOut(QTextLayout &layout)
+void layOut(QTextLayout &layout)
 {
     QTextOption option(Qt::AlignHCenter);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -55,7 +56,6 @@ QTextLayout *layOut(QTextLayout &layout)
         y += line.height();
     }
     layout.endLayout();
-    return &layout;
 }
 
 void rotateAbout(QPainter &painter, QPointF centre, double radians)
@@ -102,10 +102,13 @@ const QImage &CardPainter::questLayer(qreal dpr, const QString &quest, const QFo
     _questText = quest;
     _questFont = font;
     QTextLayout layout(quest, font);
-    const QRectF lines = layOut(layout)->boundingRect().translated(Card::questOrigin);
-    // Room for glyphs that reach beyond their line, as handwriting does.
+    layOut(layout);
+    const QRectF lines = layout.boundingRect().translated(Card::questOrigin);
+    // Room for glyphs that reach beyond their line, as handwriting does; nothing shows below
+    // the card.
     const qreal overhang = QFontMetricsF(font).height();
-    _quest = layer(QSizeF(Card::rect.width(), lines.bottom() + overhang), dpr);
+    _quest = layer(
+        QSizeF(Card::rect.width(), std::min(lines.bottom() + overhang, Card::rect.height())), dpr);
     QPainter painter(&_quest);
     prepare(painter);
     painter.setClipPath(contentClip());
