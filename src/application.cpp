@@ -26,8 +26,6 @@ int runTolvane(char *programName, const std::function<void(MyAppState &)> &mount
     QCoreApplication::setApplicationName(QStringLiteral("tolvane"));
     QGuiApplication::setDesktopFileName(QStringLiteral(TOLVANE_APP_ID));
 
-    MyApp window;
-    QtWindowControl control(window);
     SystemClock clock;
     PlatformRandom random;
     BundledTypeface typeface(QStringLiteral("SeaweedScript"),
@@ -35,6 +33,9 @@ int runTolvane(char *programName, const std::function<void(MyAppState &)> &mount
     SvgPicture background(QStringLiteral(":/assets/tolvane_background.svg"));
     SvgPicture exit(QStringLiteral(":/assets/tolvane_exit.svg"));
     SvgPicture refresh(QStringLiteral(":/assets/tolvane_refresh.svg"));
+    // The window, and the card in it, go before the services the card uses.
+    MyApp window;
+    QtWindowControl control(window);
     const CardServices services{control, clock, random, typeface, background, exit, refresh};
 
     startUp(
