@@ -54,14 +54,15 @@ start_session() {
     if [[ ${TOLVANE_NO_WM:-0} != 1 ]]; then
         openbox >/dev/null 2>&1 &
         session_pids+=($!)
-        wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' \
-            || fail "openbox did not start"
+        # openbox announces itself before it handles map requests, which it may then drop;
+        # the work area is published once its start-up is done.
+        wait_for 10 sh -c 'xprop -root _NET_WORKAREA | grep -q =' || fail "openbox did not start"
     fi
     if [[ ${TOLVANE_NO_COMPOSITOR:-0} != 1 ]]; then
         picom --backend xrender >/dev/null 2>&1 &
         session_pids+=($!)
-        wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK _XROOTPMAP_ID >/dev/null; pgrep -x picom'
         sleep 0.5 # picom takes the compositing selection shortly after it starts
+        kill -0 "${session_pids[-1]}" || fail "picom did not start"
     fi
 }
 
