@@ -29,8 +29,10 @@ launch() {
     echo "$pid $(((mapped - start) / 1000)) $(((painted - start) / 1000))"
 }
 
-median() {
-    sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'
+# The median of a space-separated list of numbers, divided by $2 (default 1).
+median_of() {
+    tr ' ' '\n' <<<"$1" | grep . | sort -n \
+        | awk -v d="${2:-1}" '{v[NR] = $1} END {m = v[int((NR + 1) / 2)] / d; print (d == 1 ? m : sprintf("%.1f", m))}'
 }
 
 # Resident and proportional memory in KiB.
@@ -91,12 +93,10 @@ row() { # name, tolvane value, bare value
 }
 t=$TOLVANE b=$bare
 printf '%-28s %10s %10s %8s\n' "median of $runs runs" tolvane bare ratio
-row "exec to mapped (ms)" "$(tr ' ' '\n' <<<"${mapped[$t]}" | grep . | median | awk '{printf "%.1f", $1 / 1000}')" \
-    "$(tr ' ' '\n' <<<"${mapped[$b]}" | grep . | median | awk '{printf "%.1f", $1 / 1000}')"
-row "exec to first frame (ms)" "$(tr ' ' '\n' <<<"${painted[$t]}" | grep . | median | awk '{printf "%.1f", $1 / 1000}')" \
-    "$(tr ' ' '\n' <<<"${painted[$b]}" | grep . | median | awk '{printf "%.1f", $1 / 1000}')"
-row "resident memory (KiB)" "$(tr ' ' '\n' <<<"${rss[$t]}" | grep . | median)" "$(tr ' ' '\n' <<<"${rss[$b]}" | grep . | median)"
-row "proportional memory (KiB)" "$(tr ' ' '\n' <<<"${pss[$t]}" | grep . | median)" "$(tr ' ' '\n' <<<"${pss[$b]}" | grep . | median)"
+row "exec to mapped (ms)" "$(median_of "${mapped[$t]}" 1000)" "$(median_of "${mapped[$b]}" 1000)"
+row "exec to first frame (ms)" "$(median_of "${painted[$t]}" 1000)" "$(median_of "${painted[$b]}" 1000)"
+row "resident memory (KiB)" "$(median_of "${rss[$t]}")" "$(median_of "${rss[$b]}")"
+row "proportional memory (KiB)" "$(median_of "${pss[$t]}")" "$(median_of "${pss[$b]}")"
 read -r ticks wakeups <<<"$idle"
 read -r bare_ticks bare_wakeups <<<"$bare_idle"
 read -r spin_ticks spin_wakeups <<<"$after_spin"

@@ -32,6 +32,12 @@ QImage layer(QSizeF size, qreal dpr)
     return image;
 }
 
+// Whether a cached layer was rendered for this device pixel ratio.
+bool current(const QImage &layer, qreal dpr)
+{
+    return !layer.isNull() && layer.devicePixelRatio() == dpr;
+}
+
 void prepare(QPainter &painter)
 {
     painter.setRenderHint(QPainter::Antialiasing);
@@ -82,7 +88,7 @@ QRect CardPainter::refreshArea()
 
 const QImage &CardPainter::backdrop(qreal dpr)
 {
-    if (!_backdrop.isNull() && _backdrop.devicePixelRatio() == dpr)
+    if (current(_backdrop, dpr))
         return _backdrop;
     const BoxShadow cast{QColor::fromRgbF(0, 0, 0, Card::shadowOpacity), Card::shadowOffset,
                          Card::shadowBlurRadius, Card::shadowSpread};
@@ -96,8 +102,7 @@ const QImage &CardPainter::backdrop(qreal dpr)
 
 const QImage &CardPainter::questLayer(qreal dpr, const QString &quest, const QFont &font)
 {
-    if (!_quest.isNull() && _quest.devicePixelRatio() == dpr && quest == _questText
-        && font == _questFont)
+    if (current(_quest, dpr) && quest == _questText && font == _questFont)
         return _quest;
     _questText = quest;
     _questFont = font;
@@ -119,7 +124,7 @@ const QImage &CardPainter::questLayer(qreal dpr, const QString &quest, const QFo
 
 const QImage &CardPainter::button(QImage &cache, Picture &picture, const QRectF &box, qreal dpr)
 {
-    if (!cache.isNull() && cache.devicePixelRatio() == dpr)
+    if (current(cache, dpr))
         return cache;
     cache = layer(box.size() + 2 * QSizeF(buttonMargin, buttonMargin), dpr);
     QPainter painter(&cache);

@@ -13,10 +13,10 @@ inline bool near(QColor actual, QColor expected, int fuzz = 8)
            && std::abs(actual.alpha() - expected.alpha()) <= fuzz;
 }
 
-// The straight (not premultiplied) colour of a pixel.
+// The straight (not premultiplied) colour of a pixel: QImage unpremultiplies it.
 inline QColor pixelAt(const QImage &image, QPoint point)
 {
-    return QColor::fromRgba(image.convertToFormat(QImage::Format_ARGB32).pixel(point));
+    return image.pixelColor(point);
 }
 
 #define COMPARE_PIXEL(image, point, expected)                                                      \

@@ -10,8 +10,6 @@
 
 #include <numbers>
 
-using namespace std::chrono_literals;
-
 namespace {
 
 constexpr double pi = std::numbers::pi;
