@@ -12,7 +12,7 @@ TOLVANE_NO_COMPOSITOR=1
 source "$here/../tests/desktop/session.sh"
 start_session
 
-runs=7
+runs=${RUNS:-7}
 
 # Starts $1, waits for its first frame; prints "pid ms-to-mapped ms-to-painted".
 launch() {

@@ -1,5 +1,7 @@
 #include "boxshadow.h"
 
+#include "blend.h"
+
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -37,10 +39,10 @@ std::vector<double> gaussian(int pixels, double mean, double sigma)
 
 } // namespace
 
-QImage renderBoxShadow(const QRectF &box, qreal radius, const BoxShadow &shadow, QSize canvas,
-                       qreal dpr)
+void castBoxShadow(QImage &target, const QRectF &box, qreal radius, const BoxShadow &shadow)
 {
-    const QSize out = (QSizeF(canvas) * dpr).toSize();
+    const qreal dpr = target.devicePixelRatio();
+    const QSize out = target.size();
     const double sigma = blurSigma(shadow.blurRadius) * dpr;
     const double s = shadow.spread;
     const QRectF shape = box.translated(shadow.offset).adjusted(-s, -s, s, s);
@@ -67,18 +69,17 @@ QImage renderBoxShadow(const QRectF &box, qreal radius, const BoxShadow &shadow,
         tint[alpha] = qPremultiply(
             qRgba(shadow.color.red(), shadow.color.green(), shadow.color.blue(), alpha));
 
-    QImage result(out, QImage::Format_ARGB32_Premultiplied);
     const double opacity = shadow.color.alphaF() * 255;
     for (int y = 0; y < out.height(); ++y) {
-        auto *pixels = reinterpret_cast<QRgb *>(result.scanLine(y));
+        auto *pixels = reinterpret_cast<QRgb *>(target.scanLine(y));
         const double rowCoverage = down[std::size_t(y)] * opacity;
         const double rowCut = cutArea * cutDown[std::size_t(y)] * opacity;
         for (int x = 0; x < out.width(); ++x) {
+            if (qAlpha(pixels[x]) == 255)
+                continue;
             const double alpha =
                 across[std::size_t(x)] * rowCoverage - cutAcross[std::size_t(x)] * rowCut;
-            pixels[x] = tint[qBound(0, int(alpha + 0.5), 255)];
+            pixels[x] = Blend::over(pixels[x], tint[qBound(0, int(alpha + 0.5), 255)]);
         }
     }
-    result.setDevicePixelRatio(dpr);
-    return result;
 }

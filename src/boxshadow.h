@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
-#include <QSize>
 
 struct BoxShadow
 {
@@ -20,7 +19,7 @@ constexpr qreal blurSigma(qreal blurRadius)
     return 0.57735 * blurRadius + 0.5;
 }
 
-// Renders the shadow cast by a rounded box, as far as it falls inside a canvas of `canvas`
-// logical pixels, at `dpr` device pixels per logical pixel.
-QImage renderBoxShadow(const QRectF &box, qreal radius, const BoxShadow &shadow, QSize canvas,
-                       qreal dpr);
+// Paints the shadow cast by a rounded box behind what `target` (premultiplied ARGB) already
+// holds. Only pixels that are not yet opaque are worked out: the shadow cannot show through
+// the others.
+void castBoxShadow(QImage &target, const QRectF &box, qreal radius, const BoxShadow &shadow);

@@ -7,20 +7,26 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <numbers>
 
 namespace {
 
-const QString questFamily = QStringLiteral("SeaweedScript");
+const TextStyle questStyle{QStringLiteral("SeaweedScript"), Card::questWeight, Card::questPixelSize,
+                           Qt::black};
 
-QPainterPath contentClip()
+// Clears what lies outside the card's rounded corners, as a clip to them would have kept it
+// clear. Cheaper than a clip: only the corners are worked on.
+void cutCorners(QImage &layer)
 {
-    QPainterPath content;
-    content.addRoundedRect(Card::rect, Card::contentRadius, Card::contentRadius);
-    return content;
+    QPainterPath corners;
+    corners.addRect(Card::rect);
+    corners.addRoundedRect(Card::rect, Card::contentRadius, Card::contentRadius);
+    QPainter painter(&layer);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.fillPath(corners, Qt::black);
 }
 
 // A clear layer covering `size` logical pixels at `dpr`.
@@ -48,22 +54,6 @@ void prepare(QPainter &painter)
 // when they are turned.
 constexpr qreal buttonMargin = 1;
 
-// Lays the quest out in its column, every line centred; long words break rather than overflow.
-void layOut(QTextLayout &layout)
-{
-    QTextOption option(Qt::AlignHCenter);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    qreal y = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(Card::questWidth);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-    }
-    layout.endLayout();
-}
-
 void rotateAbout(QPainter &painter, QPointF centre, double radians)
 {
     painter.translate(centre);
@@ -90,36 +80,41 @@ const QImage &CardPainter::backdrop(qreal dpr)
 {
     if (current(_backdrop, dpr))
         return _backdrop;
+    _backdrop = layer(Card::size, dpr);
+    {
+        QPainter painter(&_backdrop);
+        prepare(painter);
+        paintPicture(painter, _background, Card::rect, Fit::Cover);
+    }
+    cutCorners(_backdrop);
+    // Laid behind the card's content, the shadow is worked out only where that leaves it
+    // showing.
     const BoxShadow cast{QColor::fromRgbF(0, 0, 0, Card::shadowOpacity), Card::shadowOffset,
                          Card::shadowBlurRadius, Card::shadowSpread};
-    _backdrop = renderBoxShadow(Card::rect, Card::shadowBoxRadius, cast, Card::size, dpr);
-    QPainter painter(&_backdrop);
-    prepare(painter);
-    painter.setClipPath(contentClip());
-    paintPicture(painter, _background, Card::rect, Fit::Cover);
+    castBoxShadow(_backdrop, Card::rect, Card::shadowBoxRadius, cast);
     return _backdrop;
 }
 
-const QImage &CardPainter::questLayer(qreal dpr, const QString &quest, const QFont &font)
+const QImage &CardPainter::questLayer(qreal dpr, const QString &quest)
 {
-    if (current(_quest, dpr) && quest == _questText && font == _questFont)
+    if (current(_quest, dpr) && quest == _questText)
         return _quest;
     _questText = quest;
-    _questFont = font;
-    QTextLayout layout(quest, font);
-    layOut(layout);
-    const QRectF lines = layout.boundingRect().translated(Card::questOrigin);
-    // Room for glyphs that reach beyond their line, as handwriting does; nothing shows below
-    // the card.
-    const qreal overhang = QFontMetricsF(font).height();
-    _quest = layer(
-        QSizeF(Card::rect.width(), std::min(lines.bottom() + overhang, Card::rect.height())), dpr);
-    QPainter painter(&_quest);
-    prepare(painter);
-    painter.setClipPath(contentClip());
-    painter.setPen(Qt::black);
-    layout.draw(&painter, Card::questOrigin);
+    const std::unique_ptr<Paragraph> paragraph =
+        _typeface.setText(quest, questStyle, Card::questWidth);
+    _questInStandIn = paragraph->standIn();
+    // Nothing shows below the card.
+    const qreal bottom = Card::questTop + std::max(paragraph->reach().bottom(), 0.0);
+    _quest = layer(QSizeF(Card::rect.width(), std::min(bottom, Card::rect.height())), dpr);
+    paragraph->draw(_quest, Card::questOrigin);
+    cutCorners(_quest);
     return _quest;
+}
+
+void CardPainter::viewRebuilt()
+{
+    if (_questInStandIn)
+        _quest = QImage();
 }
 
 const QImage &CardPainter::button(QImage &cache, Picture &picture, const QRectF &box, qreal dpr)
@@ -145,10 +140,7 @@ void CardPainter::paint(QPainter &painter, const QString &quest, double refreshA
     // Nothing is painted behind the card: the desktop shows through where the card is clear.
     // The backdrop holds the shadow and, clipped to the card's rounded corners, its background.
     painter.drawImage(Card::rect.topLeft(), backdrop(dpr));
-    painter.drawImage(
-        Card::rect.topLeft(),
-        questLayer(dpr, quest,
-                   _typeface.font(questFamily, Card::questWeight, Card::questPixelSize)));
+    painter.drawImage(Card::rect.topLeft(), questLayer(dpr, quest));
     // The buttons lie inside the rounded clip at any rotation, so they need no clip of their own.
     painter.drawImage(Card::exitBox.topLeft() - margin,
                       button(_exitButton, _exit, Card::exitBox, dpr));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QImage>
 #include <QString>
 
@@ -18,13 +17,16 @@ public:
     CardPainter(Typeface &typeface, Picture &background, Picture &exit, Picture &refresh);
 
     void paint(QPainter &painter, const QString &quest, double refreshAngle);
+    // The card's view was built anew: a quest set in a stand-in face is set again, so that a
+    // face that failed to load is asked for once more.
+    void viewRebuilt();
 
     // What the refresh icon may cover at any rotation: all a turn of it needs repainted.
     static QRect refreshArea();
 
 private:
     const QImage &backdrop(qreal dpr);
-    const QImage &questLayer(qreal dpr, const QString &quest, const QFont &font);
+    const QImage &questLayer(qreal dpr, const QString &quest);
     static const QImage &button(QImage &cache, Picture &picture, const QRectF &box, qreal dpr);
 
     Typeface &_typeface;
@@ -35,7 +37,7 @@ private:
     QImage _backdrop; // shadow, then the background clipped to the card
     QImage _quest;    // the quest's lines, card-wide, from the top of the card
     QString _questText;
-    QFont _questFont;
+    bool _questInStandIn = false;
     QImage _exitButton; // each button's picture fitted into its box, the size of the box
     QImage _refreshButton;
 };

@@ -173,6 +173,7 @@ void MyAppState::_announceChange()
         _refreshSpin.setEndValue(_refreshAngle);
         _refreshSpin.start();
     }
+    _painter.viewRebuilt();
     update();
     emit changed();
 }

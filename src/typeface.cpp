@@ -1,25 +1,36 @@
 #include "typeface.h"
 
+#include "faceparagraph.h"
+#include "fontface.h"
 #include "logging.h"
+#include "toolkitparagraph.h"
 
-#include <QFontDatabase>
+#include <QFile>
 
 BundledTypeface::BundledTypeface(QString family, QString fontFile)
     : _family(std::move(family))
     , _fontFile(std::move(fontFile))
 {}
 
-QFont BundledTypeface::font(const QString &family, int weight, int pixelSize)
+BundledTypeface::~BundledTypeface() = default;
+
+std::unique_ptr<Paragraph> BundledTypeface::setText(const QString &text, const TextStyle &style,
+                                                    qreal width)
 {
-    if (family == _family && _loadedFamily.isEmpty()) {
-        const int id = QFontDatabase::addApplicationFont(_fontFile);
-        _loadedFamily = QFontDatabase::applicationFontFamilies(id).value(0);
-        if (_loadedFamily.isEmpty())
-            qCWarning(lcTolvane).noquote() << "could not load the" << family << "typeface from"
-                                           << _fontFile << "- using the default face";
+    if (style.family == _family && !_face) {
+        QFile file(_fontFile);
+        QString error;
+        if (file.open(QIODevice::ReadOnly))
+            _face = FontFace::load(file.readAll(), error);
+        else
+            error = file.errorString();
+        if (!_face)
+            qCWarning(lcTolvane).noquote()
+                << "could not load the" << _family << "typeface from" << _fontFile << "-" << error
+                << "- using the default face";
     }
-    QFont font(family == _family && !_loadedFamily.isEmpty() ? _loadedFamily : family);
-    font.setWeight(QFont::Weight(weight));
-    font.setPixelSize(pixelSize);
-    return font;
+    // The one face serves every weight asked of its family.
+    if (style.family == _family && _face)
+        return std::make_unique<FaceParagraph>(_face, text, style, width);
+    return std::make_unique<ToolkitParagraph>(text, style, width);
 }

@@ -1,0 +1,148 @@
+#include "fontface.h"
+
+#include "blend.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include <hb.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// FreeType and HarfBuzz measure in 1/64 pixel.
+constexpr int subunits = 64;
+constexpr int quartersPerPixel = 4;
+
+} // namespace
+
+std::shared_ptr<FontFace> FontFace::load(QByteArray data, QString &error)
+{
+    std::shared_ptr<FontFace> face(new FontFace);
+    face->_data = std::move(data);
+    if (FT_Init_FreeType(&face->_library) != 0) {
+        error = QStringLiteral("FreeType cannot start");
+        return nullptr;
+    }
+    const auto *bytes = reinterpret_cast<const FT_Byte *>(face->_data.constData());
+    if (FT_New_Memory_Face(face->_library, bytes, FT_Long(face->_data.size()), 0, &face->_face) != 0
+        || !FT_IS_SCALABLE(face->_face)) {
+        error = QStringLiteral("not a scalable font");
+        return nullptr;
+    }
+    hb_blob_t *blob = hb_blob_create(face->_data.constData(), uint(face->_data.size()),
+                                     HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+    hb_face_t *shapes = hb_face_create(blob, 0);
+    hb_blob_destroy(blob);
+    face->_font = hb_font_create(shapes);
+    hb_face_destroy(shapes);
+    face->_unitsPerEm = face->_face->units_per_EM;
+    hb_font_set_scale(face->_font, face->_face->units_per_EM, face->_face->units_per_EM);
+    return face;
+}
+
+FontFace::~FontFace()
+{
+    hb_font_destroy(_font);
+    if (_face)
+        FT_Done_Face(_face);
+    if (_library)
+        FT_Done_FreeType(_library);
+}
+
+QString FontFace::familyName() const
+{
+    return QString::fromUtf8(_face->family_name);
+}
+
+qreal FontFace::ascent(qreal pixelSize) const
+{
+    return _face->ascender * pixelSize / _unitsPerEm;
+}
+
+qreal FontFace::descent(qreal pixelSize) const
+{
+    return -_face->descender * pixelSize / _unitsPerEm;
+}
+
+std::vector<FontFace::Glyph> FontFace::shape(const QString &text, qreal pixelSize) const
+{
+    hb_buffer_t *buffer = hb_buffer_create();
+    hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t *>(text.utf16()), int(text.size()),
+                        0, int(text.size()));
+    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(_font, buffer, nullptr, 0);
+
+    unsigned count = 0;
+    const hb_glyph_info_t *infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t *positions = hb_buffer_get_glyph_positions(buffer, &count);
+    const qreal scale = pixelSize / _unitsPerEm;
+    std::vector<Glyph> glyphs;
+    glyphs.reserve(count);
+    for (unsigned i = 0; i < count; ++i)
+        glyphs.push_back({infos[i].codepoint, int(infos[i].cluster), positions[i].x_advance * scale,
+                          QPointF(positions[i].x_offset, -positions[i].y_offset) * scale});
+    hb_buffer_destroy(buffer);
+    return glyphs;
+}
+
+QRectF FontFace::inkBounds(unsigned glyph, qreal pixelSize) const
+{
+    hb_glyph_extents_t extents{};
+    if (!hb_font_get_glyph_extents(_font, glyph, &extents))
+        return {};
+    const qreal scale = pixelSize / _unitsPerEm;
+    return QRectF(extents.x_bearing * scale, -extents.y_bearing * scale, extents.width * scale,
+                  -extents.height * scale)
+        .normalized();
+}
+
+void FontFace::draw(QImage &target, unsigned glyph, qreal pixelSize, QPointF pen, QRgb colour)
+{
+    // Pens stand on whole rows; across, a quarter pixel keeps joined script letters joined.
+    const qreal across = std::floor(pen.x() * quartersPerPixel + 0.5) / quartersPerPixel;
+    const int column = int(std::floor(across));
+    const int quarter = int((across - column) * quartersPerPixel);
+    const Coverage &ink = coverage(glyph, pixelSize, quarter);
+    const QPoint corner = QPoint(column, int(std::lround(pen.y()))) + ink.offset;
+
+    const QRect area = QRect(corner, ink.mask.size()) & target.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const uchar *mask = ink.mask.constScanLine(y - corner.y()) - corner.x();
+        auto *pixels = reinterpret_cast<QRgb *>(target.scanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (const uint cover = mask[x]) {
+                const QRgb source = Blend::scaled(colour, cover);
+                pixels[x] = Blend::over(source, pixels[x]);
+            }
+        }
+    }
+}
+
+const FontFace::Coverage &FontFace::coverage(unsigned glyph, qreal pixelSize, int quarter)
+{
+    const long charSize = std::lround(pixelSize * subunits);
+    const quint64 key = quint64(glyph) << 32 | quint64(charSize) << 2 | quint64(quarter);
+    if (const auto found = _coverage.find(key); found != _coverage.end())
+        return found->second;
+
+    Coverage &ink = _coverage[key];
+    if (charSize != _charSize && FT_Set_Char_Size(_face, 0, charSize, 72, 72) == 0)
+        _charSize = charSize;
+    // Unhinted, the shapes keep the proportions the layout measured at any size.
+    if (FT_Load_Glyph(_face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0
+        || _face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+        return ink;
+    FT_Outline_Translate(&_face->glyph->outline, quarter * subunits / quartersPerPixel, 0);
+    if (FT_Render_Glyph(_face->glyph, FT_RENDER_MODE_NORMAL) != 0)
+        return ink;
+    const FT_Bitmap &bitmap = _face->glyph->bitmap;
+    ink.offset = QPoint(_face->glyph->bitmap_left, -_face->glyph->bitmap_top);
+    ink.mask = QImage(int(bitmap.width), int(bitmap.rows), QImage::Format_Alpha8);
+    for (int row = 0; row < int(bitmap.rows); ++row)
+        std::memcpy(ink.mask.scanLine(row), bitmap.buffer + row * bitmap.pitch, bitmap.width);
+    return ink;
+}
