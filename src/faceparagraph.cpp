@@ -104,9 +104,8 @@ FaceParagraph::FaceParagraph(std::shared_ptr<FontFace> face, const QString &text
         for (const FontFace::Glyph &glyph : glyphs) {
             if (glyph.cluster < line.start || glyph.cluster >= line.end)
                 continue;
-            const QPointF at = pen + glyph.offset;
-            _glyphs.push_back({glyph.id, at});
-            _reach |= _face->inkBounds(glyph.id, _pixelSize).translated(at);
+            _glyphs.push_back({glyph.id, pen});
+            _reach |= _face->inkBounds(glyph.id, _pixelSize).translated(pen);
             pen.rx() += glyph.advance;
         }
         top += lineHeight;

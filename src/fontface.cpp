@@ -4,15 +4,15 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_ADVANCES_H
 #include FT_OUTLINE_H
-#include <hb.h>
 
 #include <cmath>
 #include <cstring>
 
 namespace {
 
-// FreeType and HarfBuzz measure in 1/64 pixel.
+// FreeType measures in 1/64 pixel.
 constexpr int subunits = 64;
 constexpr int quartersPerPixel = 4;
 
@@ -32,20 +32,12 @@ std::shared_ptr<FontFace> FontFace::load(QByteArray data, QString &error)
         error = QStringLiteral("not a scalable font");
         return nullptr;
     }
-    hb_blob_t *blob = hb_blob_create(face->_data.constData(), uint(face->_data.size()),
-                                     HB_MEMORY_MODE_READONLY, nullptr, nullptr);
-    hb_face_t *shapes = hb_face_create(blob, 0);
-    hb_blob_destroy(blob);
-    face->_font = hb_font_create(shapes);
-    hb_face_destroy(shapes);
     face->_unitsPerEm = face->_face->units_per_EM;
-    hb_font_set_scale(face->_font, face->_face->units_per_EM, face->_face->units_per_EM);
     return face;
 }
 
 FontFace::~FontFace()
 {
-    hb_font_destroy(_font);
     if (_face)
         FT_Done_Face(_face);
     if (_library)
@@ -69,35 +61,30 @@ qreal FontFace::descent(qreal pixelSize) const
 
 std::vector<FontFace::Glyph> FontFace::shape(const QString &text, qreal pixelSize) const
 {
-    hb_buffer_t *buffer = hb_buffer_create();
-    hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t *>(text.utf16()), int(text.size()),
-                        0, int(text.size()));
-    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
-    hb_buffer_guess_segment_properties(buffer);
-    hb_shape(_font, buffer, nullptr, 0);
-
-    unsigned count = 0;
-    const hb_glyph_info_t *infos = hb_buffer_get_glyph_infos(buffer, &count);
-    const hb_glyph_position_t *positions = hb_buffer_get_glyph_positions(buffer, &count);
     const qreal scale = pixelSize / _unitsPerEm;
     std::vector<Glyph> glyphs;
-    glyphs.reserve(count);
-    for (unsigned i = 0; i < count; ++i)
-        glyphs.push_back({infos[i].codepoint, int(infos[i].cluster), positions[i].x_advance * scale,
-                          QPointF(positions[i].x_offset, -positions[i].y_offset) * scale});
-    hb_buffer_destroy(buffer);
+    glyphs.reserve(std::size_t(text.size()));
+    for (qsizetype at = 0; at < text.size();) {
+        const int cluster = int(at);
+        char32_t character = text.at(at++).unicode();
+        if (QChar::isHighSurrogate(character) && at < text.size() && text.at(at).isLowSurrogate())
+            character = QChar::surrogateToUcs4(char16_t(character), text.at(at++).unicode());
+        const unsigned id = FT_Get_Char_Index(_face, character);
+        FT_Fixed advance = 0;
+        FT_Get_Advance(_face, id, FT_LOAD_NO_SCALE, &advance);
+        glyphs.push_back({id, cluster, advance * scale});
+    }
     return glyphs;
 }
 
-QRectF FontFace::inkBounds(unsigned glyph, qreal pixelSize) const
+QRectF FontFace::inkBounds(unsigned glyph, qreal pixelSize)
 {
-    hb_glyph_extents_t extents{};
-    if (!hb_font_get_glyph_extents(_font, glyph, &extents))
+    if (FT_Load_Glyph(_face, glyph, FT_LOAD_NO_SCALE) != 0)
         return {};
+    const FT_Glyph_Metrics &metrics = _face->glyph->metrics;
     const qreal scale = pixelSize / _unitsPerEm;
-    return QRectF(extents.x_bearing * scale, -extents.y_bearing * scale, extents.width * scale,
-                  -extents.height * scale)
-        .normalized();
+    return QRectF(metrics.horiBearingX * scale, -metrics.horiBearingY * scale,
+                  metrics.width * scale, metrics.height * scale);
 }
 
 void FontFace::draw(QImage &target, unsigned glyph, qreal pixelSize, QPointF pen, QRgb colour)

@@ -12,11 +12,13 @@
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
-struct hb_font_t;
 
-// One face read with FreeType and shaped with HarfBuzz from its file's bytes. Measures are in
-// pixels at the size asked for, y downwards from the baseline. It keeps the coverage of every
-// glyph it has drawn, for each size and quarter-pixel position.
+// One face read with FreeType from its file's bytes. Measures are in pixels at the size asked
+// for, y downwards from the baseline. It keeps the coverage of every glyph it has drawn, for
+// each size and quarter-pixel position.
+//
+// Text is set character by character, each glyph advancing by its own width: the bundled face
+// has no kerning and no substitutions, so there is nothing more to shape.
 class FontFace
 {
 public:
@@ -31,16 +33,15 @@ public:
         unsigned id;
         int cluster; // index of the first UTF-16 unit of the text it draws
         qreal advance;
-        QPointF offset;
     };
 
     QString familyName() const;
     qreal ascent(qreal pixelSize) const;
     qreal descent(qreal pixelSize) const;
-    // Left-to-right text shaped into glyphs, in logical order.
+    // Left-to-right text as glyphs, in logical order.
     std::vector<Glyph> shape(const QString &text, qreal pixelSize) const;
     // Where a glyph's ink lies around its pen position.
-    QRectF inkBounds(unsigned glyph, qreal pixelSize) const;
+    QRectF inkBounds(unsigned glyph, qreal pixelSize);
     // Blends a glyph in `colour` (premultiplied) into `target`, with its pen at `pen` in the
     // target's own pixels.
     void draw(QImage &target, unsigned glyph, qreal pixelSize, QPointF pen, QRgb colour);
@@ -55,10 +56,9 @@ private:
     FontFace() = default;
     const Coverage &coverage(unsigned glyph, qreal pixelSize, int quarter);
 
-    QByteArray _data; // FreeType and HarfBuzz read the face from here
+    QByteArray _data; // FreeType reads the face from here
     FT_LibraryRec_ *_library = nullptr;
     FT_FaceRec_ *_face = nullptr;
-    hb_font_t *_font = nullptr; // at the face's own units
     qreal _unitsPerEm = 0;
     long _charSize = 0; // the size FreeType is set to, in 1/64 pixel
     std::unordered_map<quint64, Coverage> _coverage;

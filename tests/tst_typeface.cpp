@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
+#include <QtEndian>
 
 namespace {
 
@@ -76,7 +77,7 @@ private slots:
     void loadedFaceIsNotLoadedAgain();
     void linesBreakAndCentreAsTheToolkitWould_data();
     void linesBreakAndCentreAsTheToolkitWould();
-    void everyQuestCharacterIsInTheFace();
+    void bundledFaceSetsTheQuestsWithoutShaping();
 };
 
 void TestTypeface::setsTextInTheBundledFace()
@@ -178,11 +179,24 @@ void TestTypeface::linesBreakAndCentreAsTheToolkitWould()
                 QFAIL(qPrintable(QStringLiteral("ink at %1,%2 outside the reach").arg(x).arg(y)));
 }
 
-void TestTypeface::everyQuestCharacterIsInTheFace()
+// Text is set one glyph per character at its own advance. That is all the face does if it
+// has no tables for kerning or substitutions, and if it has a glyph for every character.
+void TestTypeface::bundledFaceSetsTheQuestsWithoutShaping()
 {
     QFile file(bundledFace);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QRawFont face(file.readAll(), questStyle.pixelSize);
+    const QByteArray data = file.readAll();
+
+    const auto read16 = [&](qsizetype at) {
+        return qFromBigEndian<quint16>(data.constData() + at);
+    };
+    QStringList tables;
+    for (int i = 0; i < read16(4); ++i)
+        tables << QString::fromLatin1(data.mid(12 + 16 * i, 4));
+    for (const char *shaping : {"GSUB", "GPOS", "kern", "morx", "mort", "kerx"})
+        QVERIFY2(!tables.contains(shaping), shaping);
+
+    const QRawFont face(data, questStyle.pixelSize);
     for (const QString &quest : pellows())
         for (const QChar character : quest)
             QVERIFY2(face.supportsCharacter(character),
