@@ -2,8 +2,11 @@
 
 #include "blend.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 // The blur of a rectangle is separable: its coverage at a point is the product of two
@@ -13,28 +16,67 @@
 // direct convolution this stays within one level of alpha, at two multiplications a pixel.
 namespace {
 
-// Coverage of [from, to) blurred with `sigma`, sampled at the centre of each pixel.
-std::vector<double> blurredSpan(int pixels, double from, double to, double sigma)
+// One axis of the blurred box, worked out only at the pixels asked for.
+class Axis
 {
-    std::vector<double> coverage(std::size_t(pixels), 0.0);
-    const double scale = 1 / (sigma * std::numbers::sqrt2);
-    for (int i = 0; i < pixels; ++i) {
-        const double centre = i + 0.5;
-        coverage[std::size_t(i)] =
-            0.5 * (std::erf((centre - from) * scale) - std::erf((centre - to) * scale));
-    }
-    return coverage;
-}
+public:
+    struct Sample
+    {
+        double coverage;   // of [from, to), blurred
+        double cutDensity; // of the corner cut-outs' centroids at both ends
+    };
 
-std::vector<double> gaussian(int pixels, double mean, double sigma)
-{
-    std::vector<double> density(std::size_t(pixels), 0.0);
-    const double norm = 1 / (sigma * std::sqrt(2 * std::numbers::pi));
-    for (int i = 0; i < pixels; ++i) {
-        const double d = (i + 0.5 - mean) / sigma;
-        density[std::size_t(i)] = norm * std::exp(-0.5 * d * d);
+    Axis(int pixels, double from, double to, double inset, double sigma)
+        : _from(from)
+        , _to(to)
+        , _inset(inset)
+        , _sigma(sigma)
+        , _samples(std::size_t(pixels))
+    {}
+
+    const Sample &at(int pixel)
+    {
+        std::optional<Sample> &sample = _samples[std::size_t(pixel)];
+        if (!sample) {
+            const double centre = pixel + 0.5;
+            const double scale = 1 / (_sigma * std::numbers::sqrt2);
+            sample = Sample{
+                0.5 * (std::erf((centre - _from) * scale) - std::erf((centre - _to) * scale)),
+                density(centre - (_from + _inset)) + density(centre - (_to - _inset))};
+        }
+        return *sample;
     }
-    return density;
+
+private:
+    double density(double distance) const
+    {
+        const double d = distance / _sigma;
+        return std::exp(-0.5 * d * d) / (_sigma * std::sqrt(2 * std::numbers::pi));
+    }
+
+    double _from, _to, _inset, _sigma;
+    std::vector<std::optional<Sample>> _samples;
+};
+
+// Whether `count` pixels from `pixels` on are all opaque. Independent 64-bit chains keep the
+// scan near the speed of memory.
+bool allOpaque(const QRgb *pixels, int count)
+{
+    quint64 a = ~0ull, b = ~0ull, c = ~0ull, d = ~0ull;
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        quint64 words[4];
+        std::memcpy(words, pixels + i, sizeof words);
+        a &= words[0];
+        b &= words[1];
+        c &= words[2];
+        d &= words[3];
+    }
+    const quint64 all = a & b & c & d;
+    QRgb rest = QRgb(all) & QRgb(all >> 32);
+    for (; i < count; ++i)
+        rest &= pixels[i];
+    return qAlpha(rest) == 255;
 }
 
 } // namespace
@@ -42,7 +84,6 @@ std::vector<double> gaussian(int pixels, double mean, double sigma)
 void castBoxShadow(QImage &target, const QRectF &box, qreal radius, const BoxShadow &shadow)
 {
     const qreal dpr = target.devicePixelRatio();
-    const QSize out = target.size();
     const double sigma = blurSigma(shadow.blurRadius) * dpr;
     const double s = shadow.spread;
     const QRectF shape = box.translated(shadow.offset).adjusted(-s, -s, s, s);
@@ -50,19 +91,12 @@ void castBoxShadow(QImage &target, const QRectF &box, qreal radius, const BoxSha
     const double top = shape.top() * dpr, bottom = shape.bottom() * dpr;
     const double r = std::min((radius + s) * dpr, std::min(right - left, bottom - top) / 2);
 
-    const std::vector<double> across = blurredSpan(out.width(), left, right, sigma);
-    const std::vector<double> down = blurredSpan(out.height(), top, bottom, sigma);
-
     // Each corner cut-out: area r^2 (1 - pi/4), centroid this far in from the square corner.
     // The corners pair every cut-out column with every cut-out row, so their sum factors.
     const double cutArea = r * r * (1 - std::numbers::pi / 4);
     const double inset = r * (10 - 3 * std::numbers::pi) / (3 * (4 - std::numbers::pi));
-    std::vector<double> cutAcross = gaussian(out.width(), left + inset, sigma);
-    for (int x = 0; const double density : gaussian(out.width(), right - inset, sigma))
-        cutAcross[std::size_t(x++)] += density;
-    std::vector<double> cutDown = gaussian(out.height(), top + inset, sigma);
-    for (int y = 0; const double density : gaussian(out.height(), bottom - inset, sigma))
-        cutDown[std::size_t(y++)] += density;
+    Axis across(target.width(), left, right, inset, sigma);
+    Axis down(target.height(), top, bottom, inset, sigma);
 
     QRgb tint[256];
     for (int alpha = 0; alpha < 256; ++alpha)
@@ -70,15 +104,27 @@ void castBoxShadow(QImage &target, const QRectF &box, qreal radius, const BoxSha
             qRgba(shadow.color.red(), shadow.color.green(), shadow.color.blue(), alpha));
 
     const double opacity = shadow.color.alphaF() * 255;
-    for (int y = 0; y < out.height(); ++y) {
-        auto *pixels = reinterpret_cast<QRgb *>(target.scanLine(y));
-        const double rowCoverage = down[std::size_t(y)] * opacity;
-        const double rowCut = cutArea * cutDown[std::size_t(y)] * opacity;
-        for (int x = 0; x < out.width(); ++x) {
+    uchar *const bits = target.bits();
+    const int width = target.width();
+    const int height = target.height();
+    const qsizetype stride = target.bytesPerLine();
+    constexpr int run = 8;
+    for (int y = 0; y < height; ++y) {
+        auto *pixels = reinterpret_cast<QRgb *>(bits + y * stride);
+        if (allOpaque(pixels, width))
+            continue;
+        for (int x = 0; x < width; ++x) {
+            if (x % run == 0 && allOpaque(pixels + x, std::min(run, width - x))) {
+                x += run - 1;
+                continue;
+            }
             if (qAlpha(pixels[x]) == 255)
                 continue;
+            const Axis::Sample &row = down.at(y);
+            const Axis::Sample &column = across.at(x);
             const double alpha =
-                across[std::size_t(x)] * rowCoverage - cutAcross[std::size_t(x)] * rowCut;
+                (column.coverage * row.coverage - cutArea * column.cutDensity * row.cutDensity)
+                * opacity;
             pixels[x] = Blend::over(pixels[x], tint[qBound(0, int(alpha + 0.5), 255)]);
         }
     }

@@ -3,10 +3,10 @@
 #include "boxshadow.h"
 #include "cardlayout.h"
 #include "picture.h"
+#include "roundedcorners.h"
 #include "typeface.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <numbers>
@@ -15,19 +15,6 @@ namespace {
 
 const TextStyle questStyle{QStringLiteral("SeaweedScript"), Card::questWeight, Card::questPixelSize,
                            Qt::black};
-
-// Clears what lies outside the card's rounded corners, as a clip to them would have kept it
-// clear. Cheaper than a clip: only the corners are worked on.
-void cutCorners(QImage &layer)
-{
-    QPainterPath corners;
-    corners.addRect(Card::rect);
-    corners.addRoundedRect(Card::rect, Card::contentRadius, Card::contentRadius);
-    QPainter painter(&layer);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setCompositionMode(QPainter::CompositionMode_Clear);
-    painter.fillPath(corners, Qt::black);
-}
 
 // A clear layer covering `size` logical pixels at `dpr`.
 QImage layer(QSizeF size, qreal dpr)
@@ -86,7 +73,7 @@ const QImage &CardPainter::backdrop(qreal dpr)
         prepare(painter);
         paintPicture(painter, _background, Card::rect, Fit::Cover);
     }
-    cutCorners(_backdrop);
+    roundCorners(_backdrop, Card::rect, Card::contentRadius);
     // Laid behind the card's content, the shadow is worked out only where that leaves it
     // showing.
     const BoxShadow cast{QColor::fromRgbF(0, 0, 0, Card::shadowOpacity), Card::shadowOffset,
@@ -107,7 +94,7 @@ const QImage &CardPainter::questLayer(qreal dpr, const QString &quest)
     const qreal bottom = Card::questTop + std::max(paragraph->reach().bottom(), 0.0);
     _quest = layer(QSizeF(Card::rect.width(), std::min(bottom, Card::rect.height())), dpr);
     paragraph->draw(_quest, Card::questOrigin);
-    cutCorners(_quest);
+    roundCorners(_quest, Card::rect, Card::contentRadius);
     return _quest;
 }
 
@@ -132,9 +119,10 @@ const QImage &CardPainter::button(QImage &cache, Picture &picture, const QRectF 
 void CardPainter::paint(QPainter &painter, const QString &quest, double refreshAngle)
 {
     const qreal dpr = painter.device()->devicePixelRatioF();
-    // Frames only place layers. Filtering smooths what is turned; antialiasing would add
-    // nothing but cost.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Frames only place layers, mostly pixel for pixel: the raster engine copies those fastest
+    // with neither antialiasing nor filtering asked for.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QPointF margin(buttonMargin, buttonMargin);
 
     // Nothing is painted behind the card: the desktop shows through where the card is clear.
@@ -144,6 +132,8 @@ void CardPainter::paint(QPainter &painter, const QString &quest, double refreshA
     // The buttons lie inside the rounded clip at any rotation, so they need no clip of their own.
     painter.drawImage(Card::exitBox.topLeft() - margin,
                       button(_exitButton, _exit, Card::exitBox, dpr));
+    // Filtering smooths what is turned.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     rotateAbout(painter, Card::refreshBox.center(), refreshAngle);
     painter.drawImage(Card::refreshBox.topLeft() - margin,
                       button(_refreshButton, _refresh, Card::refreshBox, dpr));

@@ -79,12 +79,19 @@ std::vector<FontFace::Glyph> FontFace::shape(const QString &text, qreal pixelSiz
 
 QRectF FontFace::inkBounds(unsigned glyph, qreal pixelSize)
 {
-    if (FT_Load_Glyph(_face, glyph, FT_LOAD_NO_SCALE) != 0)
-        return {};
-    const FT_Glyph_Metrics &metrics = _face->glyph->metrics;
+    auto found = _inkBounds.find(glyph);
+    if (found == _inkBounds.end()) {
+        QRectF bounds;
+        if (FT_Load_Glyph(_face, glyph, FT_LOAD_NO_SCALE) == 0) {
+            const FT_Glyph_Metrics &metrics = _face->glyph->metrics;
+            bounds =
+                QRectF(metrics.horiBearingX, -metrics.horiBearingY, metrics.width, metrics.height);
+        }
+        found = _inkBounds.emplace(glyph, bounds).first;
+    }
+    const QRectF &units = found->second;
     const qreal scale = pixelSize / _unitsPerEm;
-    return QRectF(metrics.horiBearingX * scale, -metrics.horiBearingY * scale,
-                  metrics.width * scale, metrics.height * scale);
+    return QRectF(units.topLeft() * scale, units.size() * scale);
 }
 
 void FontFace::draw(QImage &target, unsigned glyph, qreal pixelSize, QPointF pen, QRgb colour)

@@ -60,6 +60,7 @@ private:
     FT_LibraryRec_ *_library = nullptr;
     FT_FaceRec_ *_face = nullptr;
     qreal _unitsPerEm = 0;
-    long _charSize = 0; // the size FreeType is set to, in 1/64 pixel
+    long _charSize = 0;                              // the size FreeType is set to, in 1/64 pixel
+    std::unordered_map<unsigned, QRectF> _inkBounds; // in the face's units
     std::unordered_map<quint64, Coverage> _coverage;
 };
