@@ -90,11 +90,14 @@ const QImage &CardPainter::questLayer(qreal dpr, const QString &quest)
     const std::unique_ptr<Paragraph> paragraph =
         _typeface.setText(quest, questStyle, Card::questWidth);
     _questInStandIn = paragraph->standIn();
-    // Nothing shows below the card.
-    const qreal bottom = Card::questTop + std::max(paragraph->reach().bottom(), 0.0);
-    _quest = layer(QSizeF(Card::rect.width(), std::min(bottom, Card::rect.height())), dpr);
-    paragraph->draw(_quest, Card::questOrigin);
-    roundCorners(_quest, Card::rect, Card::contentRadius);
+    // The layer covers what the text may ink, within the card, from a whole device pixel, so
+    // that frames place it pixel for pixel.
+    const QRectF reach = paragraph->reach().translated(Card::questOrigin).intersected(Card::rect);
+    const QRect device = QRectF(reach.topLeft() * dpr, reach.size() * dpr).toAlignedRect();
+    _questTopLeft = QPointF(device.topLeft()) / dpr;
+    _quest = layer(QSizeF(device.size()) / dpr, dpr);
+    paragraph->draw(_quest, Card::questOrigin - _questTopLeft);
+    roundCorners(_quest, Card::rect.translated(-_questTopLeft), Card::contentRadius);
     return _quest;
 }
 
@@ -128,7 +131,8 @@ void CardPainter::paint(QPainter &painter, const QString &quest, double refreshA
     // Nothing is painted behind the card: the desktop shows through where the card is clear.
     // The backdrop holds the shadow and, clipped to the card's rounded corners, its background.
     painter.drawImage(Card::rect.topLeft(), backdrop(dpr));
-    painter.drawImage(Card::rect.topLeft(), questLayer(dpr, quest));
+    const QImage &questLines = questLayer(dpr, quest);
+    painter.drawImage(_questTopLeft, questLines);
     // The buttons lie inside the rounded clip at any rotation, so they need no clip of their own.
     painter.drawImage(Card::exitBox.topLeft() - margin,
                       button(_exitButton, _exit, Card::exitBox, dpr));

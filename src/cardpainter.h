@@ -35,7 +35,8 @@ private:
     Picture &_refresh;
 
     QImage _backdrop; // shadow, then the background clipped to the card
-    QImage _quest;    // the quest's lines, card-wide, from the top of the card
+    QImage _quest;    // the quest's lines, as far as their ink reaches
+    QPointF _questTopLeft;
     QString _questText;
     bool _questInStandIn = false;
     QImage _exitButton; // each button's picture fitted into its box, the size of the box

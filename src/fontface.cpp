@@ -18,10 +18,21 @@ constexpr int quartersPerPixel = 4;
 
 } // namespace
 
-std::shared_ptr<FontFace> FontFace::load(QByteArray data, QString &error)
+std::shared_ptr<FontFace> FontFace::load(const QString &path, QString &error)
 {
     std::shared_ptr<FontFace> face(new FontFace);
-    face->_data = std::move(data);
+    QFile &file = face->_file;
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return nullptr;
+    }
+    // Mapped where it can be, from a file or a resource stored uncompressed: nothing is copied.
+    if (const uchar *mapped = file.map(0, file.size()))
+        face->_data =
+            QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(file.size()));
+    else
+        face->_data = file.readAll();
     if (FT_Init_FreeType(&face->_library) != 0) {
         error = QStringLiteral("FreeType cannot start");
         return nullptr;

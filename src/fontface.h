@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -22,8 +23,8 @@ struct FT_LibraryRec_;
 class FontFace
 {
 public:
-    // Null, with `error` set, if `data` holds no face FreeType can read.
-    static std::shared_ptr<FontFace> load(QByteArray data, QString &error);
+    // Null, with `error` set, if `path` cannot be read or holds no face FreeType can read.
+    static std::shared_ptr<FontFace> load(const QString &path, QString &error);
     ~FontFace();
     FontFace(const FontFace &) = delete;
     FontFace &operator=(const FontFace &) = delete;
@@ -56,7 +57,8 @@ private:
     FontFace() = default;
     const Coverage &coverage(unsigned glyph, qreal pixelSize, int quarter);
 
-    QByteArray _data; // FreeType reads the face from here
+    QFile _file;
+    QByteArray _data; // the file's bytes, which FreeType reads the face from
     FT_LibraryRec_ *_library = nullptr;
     FT_FaceRec_ *_face = nullptr;
     qreal _unitsPerEm = 0;

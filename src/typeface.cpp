@@ -5,8 +5,6 @@
 #include "logging.h"
 #include "toolkitparagraph.h"
 
-#include <QFile>
-
 BundledTypeface::BundledTypeface(QString family, QString fontFile)
     : _family(std::move(family))
     , _fontFile(std::move(fontFile))
@@ -18,12 +16,8 @@ std::unique_ptr<Paragraph> BundledTypeface::setText(const QString &text, const T
                                                     qreal width)
 {
     if (style.family == _family && !_face) {
-        QFile file(_fontFile);
         QString error;
-        if (file.open(QIODevice::ReadOnly))
-            _face = FontFace::load(file.readAll(), error);
-        else
-            error = file.errorString();
+        _face = FontFace::load(_fontFile, error);
         if (!_face)
             qCWarning(lcTolvane).noquote()
                 << "could not load the" << _family << "typeface from" << _fontFile << "-" << error
