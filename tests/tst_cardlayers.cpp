@@ -1,0 +1,194 @@
+#include "boxshadow.h"
+#include "roundedcorners.h"
+
+#include <QPainter>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+const BoxShadow cast{QColor::fromRgbF(0, 0, 0, 0.2), QPointF(0, 6), 20, 2};
+const QRectF box(40, 40, 120, 120);
+constexpr qreal boxRadius = 4;
+constexpr QSize canvas(200, 200);
+
+QImage clearImage(QSize size, qreal dpr = 1)
+{
+    QImage image((QSizeF(size) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// The shadow's alpha worked out the long way: the spread and offset box rasterised, then
+// blurred with a sampled Gaussian, along rows and then along columns.
+std::vector<double> convolvedShadow()
+{
+    QImage mask = clearImage(canvas);
+    {
+        QPainter painter(&mask);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        const qreal s = cast.spread;
+        painter.drawRoundedRect(box.translated(cast.offset).adjusted(-s, -s, s, s), boxRadius + s,
+                                boxRadius + s);
+    }
+    const int w = canvas.width(), h = canvas.height();
+    const double sigma = blurSigma(cast.blurRadius);
+    const int reach = int(std::ceil(4 * sigma));
+    std::vector<double> kernel;
+    for (int d = -reach; d <= reach; ++d)
+        kernel.push_back(std::exp(-0.5 * d * d / (sigma * sigma)));
+    double sum = 0;
+    for (double k : kernel)
+        sum += k;
+    for (double &k : kernel)
+        k /= sum;
+
+    std::vector<double> rows(std::size_t(w * h), 0), blurred(std::size_t(w * h), 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int d = -reach; d <= reach; ++d)
+                if (x + d >= 0 && x + d < w)
+                    rows[std::size_t(y * w + x)] +=
+                        kernel[std::size_t(d + reach)] * qAlpha(mask.pixel(x + d, y)) / 255.0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int d = -reach; d <= reach; ++d)
+                if (y + d >= 0 && y + d < h)
+                    blurred[std::size_t(y * w + x)] +=
+                        kernel[std::size_t(d + reach)] * rows[std::size_t((y + d) * w + x)];
+    for (double &alpha : blurred)
+        alpha *= cast.color.alphaF() * 255;
+    return blurred;
+}
+
+int maxAlphaDifference(const QImage &a, const QImage &b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            worst = std::max(worst, std::abs(qAlpha(a.pixel(x, y)) - qAlpha(b.pixel(x, y))));
+    return worst;
+}
+
+} // namespace
+
+class TestCardLayers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shadowMatchesADirectBlur();
+    void shadowGoesBehindWhatIsThere();
+    void cornersAreClearedAsARoundedClipWould_data();
+    void cornersAreClearedAsARoundedClipWould();
+};
+
+void TestCardLayers::shadowMatchesADirectBlur()
+{
+    QImage image = clearImage(canvas);
+    castBoxShadow(image, box, boxRadius, cast);
+    const std::vector<double> expected = convolvedShadow();
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            QCOMPARE(pixel & 0xffffff, 0u);
+            const double difference = std::abs(qAlpha(pixel) - expected[std::size_t(y * 200 + x)]);
+            QVERIFY2(difference <= 1.5, qPrintable(QStringLiteral("%1,%2 is %3, expected %4")
+                                                       .arg(x)
+                                                       .arg(y)
+                                                       .arg(qAlpha(pixel))
+                                                       .arg(expected[std::size_t(y * 200 + x)])));
+        }
+    }
+}
+
+// Opaque pixels keep their colour; the shadow shows through the others as if painted first.
+void TestCardLayers::shadowGoesBehindWhatIsThere()
+{
+    QImage shadowOnly = clearImage(canvas);
+    castBoxShadow(shadowOnly, box, boxRadius, cast);
+
+    QImage content = clearImage(canvas);
+    {
+        QPainter painter(&content);
+        painter.fillRect(QRect(60, 60, 40, 40), Qt::red);
+        painter.fillRect(QRect(100, 150, 40, 40), QColor(0, 0, 255, 128));
+    }
+    QImage image = content;
+    castBoxShadow(image, box, boxRadius, cast);
+
+    QImage expected = shadowOnly;
+    {
+        QPainter painter(&expected);
+        painter.drawImage(0, 0, content);
+    }
+    QCOMPARE(image.pixel(80, 80), QColor(Qt::red).rgb());
+    QVERIFY(qAlpha(image.pixel(120, 170)) > 128);
+    QVERIFY(maxAlphaDifference(image, expected) <= 1);
+    for (const QPoint point : {QPoint(120, 170), QPoint(10, 10), QPoint(100, 190)})
+        for (const int shift : {0, 8, 16, 24})
+            QVERIFY(std::abs(int(image.pixel(point) >> shift & 0xff)
+                             - int(expected.pixel(point) >> shift & 0xff))
+                    <= 1);
+}
+
+void TestCardLayers::cornersAreClearedAsARoundedClipWould_data()
+{
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<QRectF>("rect");
+
+    QTest::newRow("whole layer") << 1.0 << QRectF(0, 0, 100, 80);
+    QTest::newRow("whole layer, ratio 2") << 2.0 << QRectF(0, 0, 100, 80);
+    QTest::newRow("whole layer, ratio 1.5") << 1.5 << QRectF(0, 0, 100, 80);
+    // A layer holding only part of the rounded rectangle, as the quest's does.
+    QTest::newRow("part of the rectangle") << 2.0 << QRectF(-30, -20, 130, 130);
+}
+
+void TestCardLayers::cornersAreClearedAsARoundedClipWould()
+{
+    QFETCH(qreal, dpr);
+    QFETCH(QRectF, rect);
+    constexpr qreal radius = 24;
+    const QSize size(100, 80);
+
+    QImage layer = clearImage(size, dpr);
+    layer.fill(Qt::white);
+    roundCorners(layer, rect, radius);
+
+    // The exact share of each pixel inside the rounded rectangle, from 16 × 16 samples.
+    const QRectF device(rect.topLeft() * dpr, rect.size() * dpr);
+    const qreal r = radius * dpr;
+    const auto inside = [&](qreal x, qreal y) {
+        const qreal cx = std::clamp(x, device.left() + r, device.right() - r);
+        const qreal cy = std::clamp(y, device.top() + r, device.bottom() - r);
+        return device.contains(x, y) && std::hypot(x - cx, y - cy) <= r;
+    };
+    int worst = 0;
+    for (int y = 0; y < layer.height(); ++y) {
+        for (int x = 0; x < layer.width(); ++x) {
+            int samples = 0;
+            for (int i = 0; i < 16; ++i)
+                for (int j = 0; j < 16; ++j)
+                    samples += inside(x + (i + 0.5) / 16, y + (j + 0.5) / 16);
+            const int expected = (samples * 255 + 128) / 256;
+            worst = std::max(worst, std::abs(qAlpha(layer.pixel(x, y)) - expected));
+        }
+    }
+    QVERIFY2(worst <= 4, qPrintable(QString::number(worst)));
+    // Premultiplied white stays grey-free: every channel scales with the alpha.
+    for (int y = 0; y < layer.height(); ++y)
+        for (int x = 0; x < layer.width(); ++x) {
+            const QRgb pixel = layer.pixel(x, y);
+            QVERIFY(qRed(pixel) == qAlpha(pixel) && qBlue(pixel) == qAlpha(pixel));
+        }
+}
+
+QTEST_MAIN(TestCardLayers)
+#include "tst_cardlayers.moc"
