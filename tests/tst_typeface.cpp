@@ -78,6 +78,9 @@ private slots:
     void linesBreakAndCentreAsTheToolkitWould_data();
     void linesBreakAndCentreAsTheToolkitWould();
     void bundledFaceSetsTheQuestsWithoutShaping();
+
+private:
+    QTemporaryDir _scratch;
 };
 
 void TestTypeface::setsTextInTheBundledFace()
@@ -99,6 +102,12 @@ void TestTypeface::unusableFaceFallsBackAndIsTriedAgain_data()
                              << "No such file or directory";
     QTest::newRow("not a font") << QString(FIXTURES_DIR "/plain.svg") << "not a scalable font";
     QTest::newRow("empty") << QString(FIXTURES_DIR "/empty.svg") << "not a scalable font";
+
+    QFile face(bundledFace);
+    QFile truncated(_scratch.filePath("truncated.ttf"));
+    QVERIFY(face.open(QIODevice::ReadOnly) && truncated.open(QIODevice::WriteOnly));
+    truncated.write(face.read(face.size() / 2));
+    QTest::newRow("truncated") << truncated.fileName() << "not a scalable font";
 }
 
 void TestTypeface::unusableFaceFallsBackAndIsTriedAgain()
