@@ -4,6 +4,7 @@
 #include "application.h"
 #include "myappstate.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QWindow>
 
@@ -27,11 +28,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Expose && !_exposed
+        if (event->type() == QEvent::Expose && !_exposed && watched->isWindowType()
             && static_cast<QWindow *>(watched)->isExposed()) {
             _exposed = true;
             std::printf("mapped %lld\n", nowNs());
-        } else if (event->type() == QEvent::Paint && !watched->isWindowType()) {
+            std::fflush(stdout);
+        } else if (event->type() == QEvent::Paint && watched == parent()) {
             // Paint now, to time the frame's end.
             watched->event(event);
             std::printf("frame %d\n", ++_frames);
@@ -40,7 +42,6 @@ protected:
             std::fflush(stdout);
             return true;
         }
-        std::fflush(stdout);
         return false;
     }
 
@@ -60,10 +61,9 @@ void report(const MyAppState &card)
 int main(int, char *argv[])
 {
     return runTolvane(argv[0], [](MyAppState &card) {
-        auto *counter = new FrameCounter(&card);
-        card.installEventFilter(counter);
-        card.window()->winId();
-        card.window()->windowHandle()->installEventFilter(counter);
+        // Watches every object, so as not to create the native window before start-up has
+        // set the window up: creating it here would make start-up create it again.
+        qApp->installEventFilter(new FrameCounter(&card));
         QObject::connect(&card, &MyAppState::changed, &card, [&card] { report(card); });
         report(card);
     });
