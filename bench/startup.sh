@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up, memory and idle cost of tolvane against a bare Qt window, under Xvfb and openbox.
-# Usage: bench/startup.sh [build folder]   (default: build; needs tolvane-probe and barewindow)
+# Usage: [RUNS=n] bench/startup.sh [build folder]   (default: 7 runs each, in build; needs
+# tolvane-probe and barewindow)
 # Timings come from the programs themselves: the probe build of tolvane and the bare window
 # print the wall-clock time at which their window was first exposed and first painted.
 set -euo pipefail
