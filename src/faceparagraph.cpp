@@ -110,9 +110,10 @@ FaceParagraph::FaceParagraph(std::shared_ptr<FontFace> face, const QString &text
         }
         top += lineHeight;
     }
-    // Antialiasing reaches a pixel further.
+    // Antialiasing reaches a pixel further, and a glyph drawn may sit up to half a pixel from
+    // where it was laid out.
     if (!_reach.isEmpty())
-        _reach.adjust(-1, -1, 1, 1);
+        _reach.adjust(-2, -2, 2, 2);
 }
 
 QString FaceParagraph::faceName() const

@@ -39,6 +39,7 @@ private slots:
     void unusablePictureLeavesItsBoxEmpty();
     void questIsWrappedAndCentredInItsColumn_data();
     void questIsWrappedAndCentredInItsColumn();
+    void missingFaceIsAskedForAgainWhenTheViewIsRebuilt();
     void cursorMarksExactlyTheButtons_data();
     void cursorMarksExactlyTheButtons();
 };
@@ -244,6 +245,32 @@ void TestCardDisplay::questIsWrappedAndCentredInItsColumn()
         QVERIFY2(std::abs((line.left + line.right + 1) / 2.0 - 200) <= 4,
                  qPrintable(QStringLiteral("line spans %1..%2").arg(line.left).arg(line.right)));
     }
+}
+
+// A face that failed is asked for again when the card's state changes, not on every repaint.
+void TestCardDisplay::missingFaceIsAskedForAgainWhenTheViewIsRebuilt()
+{
+    CardFixture fixture;
+    fixture.typeface = BundledTypeface("SeaweedScript", "/nonexistent/face.ttf");
+    MyAppState &card = fixture.mount();
+    const QRegularExpression attempt("could not load the SeaweedScript typeface");
+    QTest::failOnWarning(attempt);
+
+    QTest::ignoreMessage(QtWarningMsg, attempt);
+    const QImage first = fixture.render();
+    fixture.render();
+
+    QTest::ignoreMessage(QtWarningMsg, attempt);
+    Pointer::move(card, Card::refreshBox.center().toPoint());
+    const QImage rebuilt = fixture.render();
+    // Set again, in the same stand-in face, the quest still shows.
+    const QRect questArea(0, int(Card::questTop), Card::size.width(), 100);
+    QCOMPARE(rebuilt.copy(questArea), first.copy(questArea));
+    int ink = 0;
+    for (int y = questArea.top(); y <= questArea.bottom(); ++y)
+        for (int x = questArea.left(); x <= questArea.right(); ++x)
+            ink += isInk(QColor::fromRgba(rebuilt.pixel(x, y)));
+    QVERIFY2(ink > 100, qPrintable(QString::number(ink)));
 }
 
 void TestCardDisplay::cursorMarksExactlyTheButtons_data()
