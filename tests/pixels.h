@@ -4,6 +4,15 @@
 #include <QImage>
 #include <QTest>
 
+// A clear premultiplied ARGB image of `size` logical pixels at `dpr`.
+inline QImage clearImage(QSize size, qreal dpr = 1)
+{
+    QImage image((QSizeF(size) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    return image;
+}
+
 // Pixel checks with room for antialiasing and filtering.
 inline bool near(QColor actual, QColor expected, int fuzz = 8)
 {

@@ -1,4 +1,5 @@
 #include "boxshadow.h"
+#include "pixels.h"
 #include "roundedcorners.h"
 
 #include <QPainter>
@@ -15,14 +16,6 @@ const BoxShadow cast{QColor::fromRgbF(0, 0, 0, 0.2), QPointF(0, 6), 20, 2};
 const QRectF box(40, 40, 120, 120);
 constexpr qreal boxRadius = 4;
 constexpr QSize canvas(200, 200);
-
-QImage clearImage(QSize size, qreal dpr = 1)
-{
-    QImage image((QSizeF(size) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
-    image.fill(Qt::transparent);
-    return image;
-}
 
 // The shadow's alpha worked out the long way: the spread and offset box rasterised, then
 // blurred with a sampled Gaussian, along rows and then along columns.

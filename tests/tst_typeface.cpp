@@ -1,4 +1,5 @@
 #include "pellows.h"
+#include "pixels.h"
 #include "typeface.h"
 
 #include <QFile>
@@ -16,13 +17,7 @@ namespace {
 const QString bundledFace = QStringLiteral(":/assets/fonts/SeaweedScript-Regular.ttf");
 const TextStyle questStyle{QStringLiteral("SeaweedScript"), 500, 20, Qt::black};
 constexpr qreal column = 340;
-
-QImage clearImage()
-{
-    QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
+constexpr QSize canvas(400, 300);
 
 // The same text set by the toolkit, in the same face, centred in the same column.
 QImage setByToolkit(const QString &text)
@@ -46,7 +41,7 @@ QImage setByToolkit(const QString &text)
         y += line.height();
     }
     layout.endLayout();
-    QImage image = clearImage();
+    QImage image = clearImage(canvas);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     layout.draw(&painter, QPointF(30, 10));
@@ -125,7 +120,7 @@ void TestTypeface::unusableFaceFallsBackAndIsTriedAgain()
         QVERIFY(paragraph->standIn());
         QVERIFY(paragraph->faceName() != "Seaweed Script");
         // The stand-in still shows the text.
-        QImage image = clearImage();
+        QImage image = clearImage(canvas);
         paragraph->draw(image, QPointF(30, 10));
         QVERIFY(!blockInk(image).empty());
         QVERIFY(std::ranges::any_of(blockInk(image), [](int ink) { return ink > 0; }));
@@ -164,7 +159,7 @@ void TestTypeface::linesBreakAndCentreAsTheToolkitWould()
 
     BundledTypeface typeface("SeaweedScript", bundledFace);
     const auto paragraph = typeface.setText(text, questStyle, column);
-    QImage ours = clearImage();
+    QImage ours = clearImage(canvas);
     paragraph->draw(ours, QPointF(30, 10));
     const std::vector<int> expected = blockInk(setByToolkit(text));
     const std::vector<int> actual = blockInk(ours);
