@@ -119,6 +119,14 @@ const QImage &CardPainter::button(QImage &cache, Picture &picture, const QRectF 
     return cache;
 }
 
+void CardPainter::renderLayers(qreal dpr, const QString &quest)
+{
+    backdrop(dpr);
+    questLayer(dpr, quest);
+    button(_exitButton, _exit, Card::exitBox, dpr);
+    button(_refreshButton, _refresh, Card::refreshBox, dpr);
+}
+
 void CardPainter::paint(QPainter &painter, const QString &quest, double refreshAngle)
 {
     const qreal dpr = painter.device()->devicePixelRatioF();

@@ -17,6 +17,8 @@ public:
     CardPainter(Typeface &typeface, Picture &background, Picture &exit, Picture &refresh);
 
     void paint(QPainter &painter, const QString &quest, double refreshAngle);
+    // Renders ahead what a frame of `quest` at `dpr` needs and is not cached yet.
+    void renderLayers(qreal dpr, const QString &quest);
     // The card's view was built anew: a quest set in a stand-in face is set again, so that a
     // face that failed to load is asked for once more.
     void viewRebuilt();

@@ -15,4 +15,9 @@ public:
 
     // Creates the card, which picks the first quest, and lets it fill the window.
     MyAppState *mount(const CardServices &services);
+
+    void setVisible(bool visible) override;
+
+private:
+    MyAppState *_card = nullptr;
 };

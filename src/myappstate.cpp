@@ -59,6 +59,14 @@ void MyAppState::paintEvent(QPaintEvent *)
     _painter.paint(painter, _currentQuest, _shownRefreshAngle());
 }
 
+// The card is shown once its window has asked to be mapped (see MyApp), and a window manager
+// takes a while to map a new window: the layers are rendered meanwhile, so that the first frame
+// only places them.
+void MyAppState::showEvent(QShowEvent *)
+{
+    _painter.renderLayers(devicePixelRatioF(), _currentQuest);
+}
+
 double MyAppState::_shownRefreshAngle() const
 {
     return _refreshSpin.currentValue().toDouble();

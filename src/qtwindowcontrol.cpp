@@ -81,6 +81,7 @@ void QtWindowControl::setWindowFlag(Qt::WindowType flag, bool on)
 
 void QtWindowControl::initialise(Completion done)
 {
+    _heldRoot.emplace();
     if (!QGuiApplication::primaryScreen())
         complete(std::move(done), RequestFailure{"initialise", "no screen is available"});
     else
@@ -131,6 +132,8 @@ void QtWindowControl::show(Completion done)
 {
     _window.setWindowState(_window.windowState() & ~Qt::WindowMinimized);
     _window.show();
+    if (_heldRoot)
+        _heldRoot->release();
     complete(std::move(done));
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "heldaccessibilityroot.h"
 #include "windowcontrol.h"
 
 #include <QObject>
+
+#include <optional>
 
 class QWidget;
 
@@ -32,6 +35,9 @@ private:
     void prepare(const WindowOptions &options);
 
     QWidget &_window;
+    // Announced once the window is shown, so that the bus connection it needs overlaps the
+    // window manager mapping the window rather than delaying the request to map it.
+    std::optional<HeldAccessibilityRoot> _heldRoot;
     // A drag is armed by the request and handed to the window manager on the first motion
     // with the button still held. Handing it over on the press itself would leave some window
     // managers moving the window after a plain double click has already been released.

@@ -20,6 +20,42 @@ bool isInk(QColor color)
     return color.alpha() == 255 && color.lightness() < 160;
 }
 
+// Passes a picture through, counting how often it is drawn.
+class CountingPicture final : public Picture
+{
+public:
+    explicit CountingPicture(Picture &picture)
+        : _picture(picture)
+    {}
+
+    int renders = 0;
+
+    QSizeF size() override { return _picture.size(); }
+    void render(QPainter &painter, const QRectF &target) override
+    {
+        ++renders;
+        _picture.render(painter, target);
+    }
+
+private:
+    Picture &_picture;
+};
+
+// Records which of the watched widgets are shown, in order.
+class ShowOrder final : public QObject
+{
+public:
+    QList<QObject *> shown;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            shown.append(watched);
+        return false;
+    }
+};
+
 } // namespace
 
 class TestCardDisplay : public QObject
@@ -42,6 +78,8 @@ private slots:
     void missingFaceIsAskedForAgainWhenTheViewIsRebuilt();
     void cursorMarksExactlyTheButtons_data();
     void cursorMarksExactlyTheButtons();
+    void windowIsShownBeforeItsCard();
+    void layersAreRenderedWhenShownAndReusedByFrames();
 };
 
 void TestCardDisplay::firstQuestIsPickedWhenMounted()
@@ -301,6 +339,39 @@ void TestCardDisplay::cursorMarksExactlyTheButtons()
     QCOMPARE(card.cursor().shape(), hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
     Pointer::move(card, {100, 100});
     QCOMPARE(card.cursor().shape(), Qt::ArrowCursor);
+}
+
+// Qt shows a window's children before asking for the window itself to be mapped.
+void TestCardDisplay::windowIsShownBeforeItsCard()
+{
+    CardFixture fixture;
+    MyAppState &card = fixture.mount();
+    ShowOrder order;
+    fixture.app.installEventFilter(&order);
+    card.installEventFilter(&order);
+
+    fixture.app.show();
+    QCOMPARE(order.shown, (QList<QObject *>{&fixture.app, &card}));
+    QVERIFY(card.isVisible());
+}
+
+void TestCardDisplay::layersAreRenderedWhenShownAndReusedByFrames()
+{
+    CardFixture fixture;
+    CountingPicture background(fixture.background);
+    CountingPicture exit(fixture.exit);
+    CountingPicture refresh(fixture.refresh);
+    fixture.card = fixture.app.mount(CardServices{fixture.window, fixture.clock, fixture.random,
+                                                  fixture.typeface, background, exit, refresh});
+    const auto renders = [&] {
+        return QList<int>{background.renders, exit.renders, refresh.renders};
+    };
+
+    fixture.app.show();
+    QCOMPARE(renders(), (QList<int>{1, 1, 1}));
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.app));
+    fixture.card->repaint();
+    QCOMPARE(renders(), (QList<int>{1, 1, 1}));
 }
 
 QTEST_MAIN(TestCardDisplay)

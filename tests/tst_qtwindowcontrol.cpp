@@ -1,6 +1,7 @@
 #include "qtwindowcontrol.h"
 #include "startup.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +26,14 @@ std::optional<RequestFailure> await(const std::function<void(Completion)> &reque
     return result;
 }
 
+// Stands in for the platform's accessibility bridge: records the roots it is given.
+QList<QObject *> announcedRoots;
+
+void announceRoot(QObject *root)
+{
+    announcedRoots.append(root);
+}
+
 void sendToWindow(QWidget &widget, QEvent::Type type, Qt::MouseButtons held)
 {
     const QPointF at(100, 100);
@@ -42,6 +51,7 @@ private slots:
     void preparesAnyWindowIntoTheCardShape_data();
     void preparesAnyWindowIntoTheCardShape();
     void framesPlacesAndShows();
+    void accessibilityRootIsAnnouncedOnceTheWindowIsShown();
     void dragNeedsAShownWindow();
     void armedDragIsHandedOverOnTheFirstHeldMotion_data();
     void armedDragIsHandedOverOnTheFirstHeldMotion();
@@ -95,6 +105,36 @@ void TestQtWindowControl::framesPlacesAndShows()
     QVERIFY(window.isVisible());
     QVERIFY(window.windowHandle()->flags() & Qt::FramelessWindowHint);
     QCOMPARE(window.size(), QSize(400, 400));
+}
+
+void TestQtWindowControl::accessibilityRootIsAnnouncedOnceTheWindowIsShown()
+{
+    const auto platform = QAccessible::installRootObjectHandler(announceRoot);
+    announcedRoots.clear();
+    QObject root;
+    {
+        QWidget window;
+        QtWindowControl control(window);
+        QVERIFY(!await([&](Completion done) { control.initialise(done); }));
+        QAccessible::setRootObject(&root); // as the event loop does when it starts
+        QVERIFY(!await(
+            [&](Completion done) { control.prepareForShowing(startWindowOptions(), done); }));
+        QVERIFY(announcedRoots.isEmpty());
+        QVERIFY(!await([&](Completion done) { control.show(done); }));
+        QCOMPARE(announcedRoots, QList<QObject *>{&root});
+    }
+    {
+        // A service that never shows its window holds nothing back once it is gone.
+        QWidget window;
+        std::optional<QtWindowControl> control(window);
+        QVERIFY(!await([&](Completion done) { control->initialise(done); }));
+        QAccessible::setRootObject(&root);
+        control.reset();
+        QCOMPARE(announcedRoots.size(), 1);
+        QAccessible::setRootObject(&root);
+        QCOMPARE(announcedRoots.size(), 2);
+    }
+    QAccessible::installRootObjectHandler(platform);
 }
 
 void TestQtWindowControl::dragNeedsAShownWindow()
