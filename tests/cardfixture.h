@@ -6,6 +6,7 @@
 #include "fakewindowcontrol.h"
 #include "myapp.h"
 #include "myappstate.h"
+#include "pixels.h"
 #include "svgpicture.h"
 #include "typeface.h"
 
@@ -37,8 +38,7 @@ struct CardFixture
     // The window as the desktop would get it: premultiplied ARGB, clear where nothing is drawn.
     QImage render()
     {
-        QImage image(Card::size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
+        QImage image = clearImage(Card::size);
         app.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
         return image;
     }

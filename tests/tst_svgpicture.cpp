@@ -12,8 +12,7 @@ namespace {
 // What `picture` draws into a clear 40 x 40 image.
 QImage drawn(SvgPicture &picture)
 {
-    QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = clearImage(QSize(40, 40));
     QPainter painter(&image);
     paintPicture(painter, picture, QRectF(0, 0, 40, 40), Fit::Contain);
     return image;
@@ -21,9 +20,7 @@ QImage drawn(SvgPicture &picture)
 
 bool isClear(const QImage &image)
 {
-    QImage clear(image.size(), image.format());
-    clear.fill(Qt::transparent);
-    return image == clear;
+    return image == clearImage(image.size());
 }
 
 } // namespace
