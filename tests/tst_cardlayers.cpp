@@ -92,12 +92,13 @@ void TestCardLayers::shadowMatchesADirectBlur()
         for (int x = 0; x < canvas.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
             QCOMPARE(pixel & 0xffffff, 0u);
-            const double difference = std::abs(qAlpha(pixel) - expected[std::size_t(y * 200 + x)]);
-            QVERIFY2(difference <= 1.5, qPrintable(QStringLiteral("%1,%2 is %3, expected %4")
-                                                       .arg(x)
-                                                       .arg(y)
-                                                       .arg(qAlpha(pixel))
-                                                       .arg(expected[std::size_t(y * 200 + x)])));
+            const double want = expected[std::size_t(y * canvas.width() + x)];
+            QVERIFY2(std::abs(qAlpha(pixel) - want) <= 1.5,
+                     qPrintable(QStringLiteral("%1,%2 is %3, expected %4")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(qAlpha(pixel))
+                                    .arg(want)));
         }
     }
 }

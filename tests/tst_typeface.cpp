@@ -122,7 +122,6 @@ void TestTypeface::unusableFaceFallsBackAndIsTriedAgain()
         // The stand-in still shows the text.
         QImage image = clearImage(canvas);
         paragraph->draw(image, QPointF(30, 10));
-        QVERIFY(!blockInk(image).empty());
         QVERIFY(std::ranges::any_of(blockInk(image), [](int ink) { return ink > 0; }));
     }
 }
