@@ -1,6 +1,6 @@
 // The reference for the start-up benchmark: the least a frameless translucent 400 x 400 Qt
-// window can be, painting one rounded rectangle. Prints the wall-clock times (ns) at which it
-// was first exposed and first painted.
+// window showing a text can be, painting one rounded rectangle and one line in the default
+// face. Prints the wall-clock times (ns) at which it was first exposed and first painted.
 #include "startupmarks.h"
 
 #include <QApplication>
@@ -19,6 +19,9 @@ protected:
         painter.setBrush(QColor(0xfb, 0xf0, 0xda));
         painter.setPen(Qt::NoPen);
         painter.drawRoundedRect(rect(), 24, 24);
+        painter.setPen(Qt::black);
+        painter.drawText(rect().adjusted(30, 50, -30, 0), Qt::AlignHCenter | Qt::TextWordWrap,
+                         QStringLiteral("Drink a glass of water!"));
     }
 };
 

@@ -2,7 +2,7 @@
 // Every figure also comes as "x_memcpy": its time per iteration over the memcpy reference's.
 #include "cardlayout.h"
 #include "cardpainter.h"
-#include "pellows.h"
+#include "quests.h"
 #include "svgpicture.h"
 #include "typeface.h"
 
@@ -97,7 +97,7 @@ void firstPaint(benchmark::State &state)
     measure(state, [&] {
         CardPainter painter = assets().painter();
         QPainter device(&image);
-        painter.paint(device, pellows().at(31), 0);
+        painter.paint(device, quests().at(31), 0);
     });
 }
 
@@ -108,7 +108,7 @@ void fullPaint(benchmark::State &state)
     CardPainter painter = assets().painter();
     measure(state, [&] {
         QPainter device(&image);
-        painter.paint(device, pellows().at(31), 0);
+        painter.paint(device, quests().at(31), 0);
     });
 }
 
@@ -120,7 +120,7 @@ void questChange(benchmark::State &state)
     int quest = 0;
     measure(state, [&] {
         QPainter device(&image);
-        painter.paint(device, pellows().at(quest++ % pellows().size()), 0);
+        painter.paint(device, quests().at(quest++ % quests().size()), 0);
     });
 }
 
@@ -131,13 +131,13 @@ void animationFrame(benchmark::State &state)
     CardPainter painter = assets().painter();
     {
         QPainter device(&image);
-        painter.paint(device, pellows().at(31), 0);
+        painter.paint(device, quests().at(31), 0);
     }
     double angle = 0;
     measure(state, [&] {
         QPainter device(&image);
         device.setClipRect(CardPainter::refreshArea());
-        painter.paint(device, pellows().at(31), angle += std::numbers::pi / 60);
+        painter.paint(device, quests().at(31), angle += std::numbers::pi / 60);
     });
 }
 

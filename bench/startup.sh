@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Start-up, memory and idle cost of tolvane against a bare Qt window, under Xvfb and openbox.
+# Start-up, memory and idle cost of tolvane against a bare Qt window showing a line of text,
+# under Xvfb and openbox, with a session bus as on a real desktop.
 # Usage: [RUNS=n] bench/startup.sh [build folder]   (default: 7 runs each, in build; needs
 # tolvane-probe and barewindow)
 # Timings come from the programs themselves: the probe build of tolvane and the bare window
 # print the wall-clock time at which their window was first exposed and first painted.
 set -euo pipefail
+if [[ -z ${DBUS_SESSION_BUS_ADDRESS:-} ]]; then
+    exec dbus-run-session -- bash "$0" "$@"
+fi
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
 export TOLVANE=$build/tests/tolvane-probe ARTIFACTS=$build/bench/startup

@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # Sourced by the other scripts: installs the Debian packages given, skipping those present.
-build_packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev libfreetype-dev)
+build_packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev)
 package_packages=(dpkg-dev file desktop-file-utils appstream)
 desktop_test_packages=(xvfb openbox picom xdotool x11-utils imagemagick hsetroot libxtst-dev)
 

@@ -1,17 +1,19 @@
 #include "application.h"
 
+#include "cardwindow.h"
 #include "desktopcheck.h"
 #include "guardedapplication.h"
 #include "logging.h"
-#include "myapp.h"
-#include "myappstate.h"
 #include "qtwindowcontrol.h"
+#include "questcard.h"
 #include "randomsource.h"
 #include "startup.h"
 #include "svgpicture.h"
 #include "typeface.h"
 
-int runTolvane(char *programName, const std::function<void(MyAppState &)> &mounted)
+#include <memory>
+
+int runTolvane(char *programName, const MountedHook &mounted)
 {
     if (const QString reason = unreachableDesktop(); !reason.isEmpty()) {
         qCCritical(lcTolvane).noquote() << "needs a graphical desktop:" << reason;
@@ -33,18 +35,24 @@ int runTolvane(char *programName, const std::function<void(MyAppState &)> &mount
     SvgPicture background(QStringLiteral(":/assets/tolvane_background.svg"));
     SvgPicture exit(QStringLiteral(":/assets/tolvane_exit.svg"));
     SvgPicture refresh(QStringLiteral(":/assets/tolvane_refresh.svg"));
-    // The window, and the card in it, go before the services the card uses.
-    MyApp window;
-    QtWindowControl control(window);
+    auto window = std::make_unique<CardWindow>();
+    QtWindowControl control(*window);
     const CardServices services{control, clock, random, typeface, background, exit, refresh};
 
     startUp(
         control,
         [&] {
-            MyAppState *card = window.mount(services);
+            QuestCard *card = window->mount(services);
             if (mounted)
-                mounted(*card);
+                mounted(*card, control);
         },
-        [] { QCoreApplication::exit(1); });
-    return app.exec();
+        [] {
+            // Queued, so that a failure reported before the event loop runs still ends it.
+            QMetaObject::invokeMethod(
+                qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+        });
+    const int status = app.exec();
+    // The window goes first, with the card in it, which holds the services by reference.
+    window.reset();
+    return status;
 }

@@ -2,8 +2,12 @@
 
 #include <functional>
 
-class MyAppState;
+class QuestCard;
+class WindowControl;
 
-// Runs Tolvane until its window closes and returns the exit status. `mounted` sees the card
-// once it exists; diagnostic builds use it to observe the card.
-int runTolvane(char *programName, const std::function<void(MyAppState &)> &mounted = {});
+// Sees the card once it is mounted, with the window control it was given.
+using MountedHook = std::function<void(QuestCard &, WindowControl &)>;
+
+// Runs Tolvane until its window closes and returns the exit status. Diagnostic builds and tests
+// observe the card through `mounted`.
+int runTolvane(char *programName, const MountedHook &mounted = {});

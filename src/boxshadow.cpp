@@ -101,9 +101,9 @@ void castBoxShadow(QImage &target, const QRectF &box, qreal radius, const BoxSha
     QRgb tint[256];
     for (int alpha = 0; alpha < 256; ++alpha)
         tint[alpha] = qPremultiply(
-            qRgba(shadow.color.red(), shadow.color.green(), shadow.color.blue(), alpha));
+            qRgba(shadow.colour.red(), shadow.colour.green(), shadow.colour.blue(), alpha));
 
-    const double opacity = shadow.color.alphaF() * 255;
+    const double opacity = shadow.colour.alphaF() * 255;
     uchar *const bits = target.bits();
     const int width = target.width();
     const int height = target.height();

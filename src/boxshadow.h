@@ -7,7 +7,7 @@
 
 struct BoxShadow
 {
-    QColor color;
+    QColor colour;
     QPointF offset;
     qreal blurRadius = 0;
     qreal spread = 0;

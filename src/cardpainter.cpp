@@ -6,6 +6,7 @@
 #include "roundedcorners.h"
 #include "typeface.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -87,16 +88,24 @@ const QImage &CardPainter::questLayer(qreal dpr, const QString &quest)
     if (current(_quest, dpr) && quest == _questText)
         return _quest;
     _questText = quest;
-    const std::unique_ptr<Paragraph> paragraph =
-        _typeface.setText(quest, questStyle, Card::questWidth);
-    _questInStandIn = paragraph->standIn();
-    // The layer covers what the text may ink, within the card, from a whole device pixel, so
-    // that frames place it pixel for pixel.
-    const QRectF reach = paragraph->reach().translated(Card::questOrigin).intersected(Card::rect);
+    const LaidOutText text = _typeface.layOut(quest, questStyle, Card::questWidth);
+    _questInStandIn = text.standIn;
+    // Glyphs of a script face reach beyond their lines; a line's height either way covers them.
+    const qreal overhang = QFontMetricsF(text.layout->font()).height();
+    const QRectF reach = text.layout->boundingRect()
+                             .adjusted(-overhang, -overhang, overhang, overhang)
+                             .translated(Card::questOrigin)
+                             .intersected(Card::rect);
+    // The layer starts on a whole device pixel, so that frames place it pixel for pixel.
     const QRect device = QRectF(reach.topLeft() * dpr, reach.size() * dpr).toAlignedRect();
     _questTopLeft = QPointF(device.topLeft()) / dpr;
     _quest = layer(QSizeF(device.size()) / dpr, dpr);
-    paragraph->draw(_quest, Card::questOrigin - _questTopLeft);
+    {
+        QPainter painter(&_quest);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(questStyle.colour);
+        text.layout->draw(&painter, Card::questOrigin - _questTopLeft);
+    }
     roundCorners(_quest, Card::rect.translated(-_questTopLeft), Card::contentRadius);
     return _quest;
 }

@@ -81,7 +81,6 @@ void QtWindowControl::setWindowFlag(Qt::WindowType flag, bool on)
 
 void QtWindowControl::initialise(Completion done)
 {
-    _heldRoot.emplace();
     if (!QGuiApplication::primaryScreen())
         complete(std::move(done), RequestFailure{"initialise", "no screen is available"});
     else
@@ -132,8 +131,6 @@ void QtWindowControl::show(Completion done)
 {
     _window.setWindowState(_window.windowState() & ~Qt::WindowMinimized);
     _window.show();
-    if (_heldRoot)
-        _heldRoot->release();
     complete(std::move(done));
 }
 
@@ -152,24 +149,40 @@ void QtWindowControl::startDrag(Completion done)
         return;
     }
     if (!(window->windowStates() & Qt::WindowFullScreen)) {
+        disarmDrag();
+        _armedWindow = window;
         window->installEventFilter(this);
-        _dragArmed = true;
     }
     complete(std::move(done));
 }
 
+void QtWindowControl::disarmDrag()
+{
+    if (QWindow *window = std::exchange(_armedWindow, nullptr))
+        window->removeEventFilter(this);
+}
+
 bool QtWindowControl::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!_dragArmed)
+    if (watched != _armedWindow)
         return false;
-    if (event->type() == QEvent::MouseButtonRelease) {
-        _dragArmed = false;
-    } else if (event->type() == QEvent::MouseMove
-               && (static_cast<QMouseEvent *>(event)->buttons() & Qt::LeftButton)) {
-        _dragArmed = false;
-        auto *window = static_cast<QWindow *>(watched);
-        if (primaryButtonStillHeld(*window) && !window->startSystemMove())
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        if (!(static_cast<QMouseEvent *>(event)->buttons() & Qt::LeftButton))
+            break;
+        disarmDrag();
+        if (primaryButtonStillHeld(*static_cast<QWindow *>(watched))
+            && !static_cast<QWindow *>(watched)->startSystemMove())
             reportFailure({"start drag", "the platform cannot move this window"});
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Hide:
+    case QEvent::FocusOut:
+        disarmDrag();
+        break;
+    default:
+        break;
     }
     return false;
 }

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "heldaccessibilityroot.h"
 #include "windowcontrol.h"
 
 #include <QObject>
 
-#include <optional>
-
 class QWidget;
+class QWindow;
 
 // Window control for a top-level Qt widget. Completions arrive through the event loop.
 class QtWindowControl final : public QObject, public WindowControl
@@ -33,13 +31,13 @@ private:
     void complete(Completion done, std::optional<RequestFailure> failure = std::nullopt);
     void setWindowFlag(Qt::WindowType flag, bool on);
     void prepare(const WindowOptions &options);
+    void disarmDrag();
 
     QWidget &_window;
-    // Announced once the window is shown, so that the bus connection it needs overlaps the
-    // window manager mapping the window rather than delaying the request to map it.
-    std::optional<HeldAccessibilityRoot> _heldRoot;
     // A drag is armed by the request and handed to the window manager on the first motion
     // with the button still held. Handing it over on the press itself would leave some window
-    // managers moving the window after a plain double click has already been released.
-    bool _dragArmed = false;
+    // managers moving the window after a plain double click has already been released. The
+    // arming lasts only as long as its press: a release that never reaches us (another client
+    // grabbed the pointer) must not leave the next ordinary press moving the window.
+    QWindow *_armedWindow = nullptr;
 };

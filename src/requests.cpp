@@ -24,7 +24,8 @@ namespace {
 
 using Requests = std::shared_ptr<const std::vector<Request>>;
 
-void runFrom(Requests requests, std::size_t index, std::function<void()> finished)
+void runFrom(Requests requests, std::size_t index, std::function<void()> finished,
+             std::function<void()> failed)
 {
     if (index == requests->size()) {
         if (finished)
@@ -32,13 +33,22 @@ void runFrom(Requests requests, std::size_t index, std::function<void()> finishe
         return;
     }
     (*requests)[index](
-        onSuccess([requests, index, finished] { runFrom(requests, index + 1, finished); }));
+        [requests, index, finished, failed](const std::optional<RequestFailure> &failure) {
+            if (!failure) {
+                runFrom(requests, index + 1, finished, failed);
+                return;
+            }
+            reportFailure(*failure);
+            if (failed)
+                failed();
+        });
 }
 
 } // namespace
 
-void runInOrder(std::vector<Request> requests, std::function<void()> finished)
+void runInOrder(std::vector<Request> requests, std::function<void()> finished,
+                std::function<void()> failed)
 {
     runFrom(std::make_shared<const std::vector<Request>>(std::move(requests)), 0,
-            std::move(finished));
+            std::move(finished), std::move(failed));
 }

@@ -13,5 +13,6 @@ Completion onSuccess(std::function<void()> next = {});
 using Request = std::function<void(Completion)>;
 
 // Issues each request once the previous one has completed. The first failure is reported and
-// ends the sequence; `finished` runs only when every request succeeded.
-void runInOrder(std::vector<Request> requests, std::function<void()> finished = {});
+// ends the sequence, and `failed` runs; `finished` runs only when every request succeeded.
+void runInOrder(std::vector<Request> requests, std::function<void()> finished = {},
+                std::function<void()> failed = {});

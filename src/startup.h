@@ -11,7 +11,7 @@ WindowOptions startWindowOptions();
 
 // Initialises the window service, then mounts the card and starts preparing the window. When the
 // window is prepared it loses its frame, moves to its place, shows and takes focus, each request
-// after the previous one has completed. `initialiseFailed` runs instead of all that when the
-// service cannot be initialised.
+// after the previous one has completed. `startFailed` runs, after the failure is reported, when
+// any step up to showing the window fails or mounting throws.
 void startUp(WindowControl &window, std::function<void()> mountCard,
-             std::function<void()> initialiseFailed);
+             std::function<void()> startFailed);

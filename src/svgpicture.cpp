@@ -1,16 +1,14 @@
 #include "svgpicture.h"
 
 #include "logging.h"
-#include "svgscreen.h"
 
-#include <QFile>
 #include <QSvgRenderer>
 
 #include <cmath>
 
 namespace {
 
-// Card pictures are a few hundred units across; a declared size beyond this is damage.
+// Card pictures are a few hundred units across; a size beyond this means a broken file.
 constexpr qreal maxSide = 65'536;
 
 bool sensible(const QSizeF &size)
@@ -33,25 +31,12 @@ QSvgRenderer *SvgPicture::renderer()
         return _renderer.get();
     _loaded = true;
 
-    QFile file(_path);
-    QString refusal;
-    if (!file.open(QIODevice::ReadOnly)) {
-        refusal = file.errorString();
-    } else {
-        const QByteArray document = file.read(maxSvgBytes + 1);
-        refusal = svgRefusal(document);
-        if (refusal.isEmpty()) {
-            auto renderer = std::make_unique<QSvgRenderer>(document);
-            if (!renderer->isValid())
-                refusal = QStringLiteral("not an SVG picture");
-            else if (!sensible(renderer->viewBoxF().size()) || !sensible(renderer->defaultSize()))
-                refusal = QStringLiteral("its size is out of range");
-            else
-                _renderer = std::move(renderer);
-        }
-    }
-    if (!refusal.isEmpty())
-        qCWarning(lcTolvane).noquote() << "cannot use the picture" << _path << "-" << refusal;
+    auto renderer = std::make_unique<QSvgRenderer>(_path);
+    if (renderer->isValid() && sensible(renderer->viewBoxF().size())
+        && sensible(renderer->defaultSize()))
+        _renderer = std::move(renderer);
+    else
+        qCWarning(lcTolvane).noquote() << "cannot use the picture" << _path;
     return _renderer.get();
 }
 

@@ -1,30 +1,55 @@
 #include "typeface.h"
 
-#include "faceparagraph.h"
-#include "fontface.h"
 #include "logging.h"
-#include "toolkitparagraph.h"
+
+#include <QFile>
+#include <QFontDatabase>
 
 BundledTypeface::BundledTypeface(QString family, QString fontFile)
     : _family(std::move(family))
     , _fontFile(std::move(fontFile))
 {}
 
-BundledTypeface::~BundledTypeface() = default;
-
-std::unique_ptr<Paragraph> BundledTypeface::setText(const QString &text, const TextStyle &style,
-                                                    qreal width)
+bool BundledTypeface::registerFace()
 {
-    if (style.family == _family && !_face) {
-        QString error;
-        _face = FontFace::load(_fontFile, error);
-        if (!_face)
-            qCWarning(lcTolvane).noquote()
-                << "could not load the" << _family << "typeface from" << _fontFile << "-" << error
-                << "- using the default face";
+    if (!_registeredFamily.isEmpty())
+        return true;
+    QFile file(_fontFile);
+    QString error;
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+    } else {
+        const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
+        _registeredFamily = QFontDatabase::applicationFontFamilies(id).value(0);
+        if (_registeredFamily.isEmpty())
+            error = QStringLiteral("not a font the toolkit can read");
     }
+    if (!error.isEmpty())
+        qCWarning(lcTolvane).noquote() << "could not load the" << _family << "typeface from"
+                                       << _fontFile << "-" << error << "- using the default face";
+    return error.isEmpty();
+}
+
+LaidOutText BundledTypeface::layOut(const QString &text, const TextStyle &style, qreal width)
+{
     // The one face serves every weight asked of its family.
-    if (style.family == _family && _face)
-        return std::make_unique<FaceParagraph>(_face, text, style, width);
-    return std::make_unique<ToolkitParagraph>(text, style, width);
+    const bool ownFace = style.family == _family && registerFace();
+    QFont font = ownFace ? QFont(_registeredFamily) : QFont();
+    font.setWeight(QFont::Weight(style.weight));
+    font.setPixelSize(style.pixelSize);
+
+    LaidOutText laidOut{std::make_unique<QTextLayout>(text, font), !ownFace};
+    QTextLayout &layout = *laidOut.layout;
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    return laidOut;
 }

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "paragraph.h"
-
 #include <QColor>
 #include <QString>
+#include <QTextLayout>
 
 #include <memory>
-
-class FontFace;
 
 struct TextStyle
 {
@@ -17,33 +14,39 @@ struct TextStyle
     QColor colour;
 };
 
+// Text broken into lines, ready to draw, and whether a stand-in face had to set it.
+struct LaidOutText
+{
+    std::unique_ptr<QTextLayout> layout;
+    bool standIn = false;
+};
+
 // Sets text in named families whose faces are obtained at run time.
 class Typeface
 {
 public:
     virtual ~Typeface() = default;
 
-    // `text` in `style`, broken into lines at most `width` wide and each centred, set at once.
-    // Until the family's face is available the toolkit's default face stands in.
-    virtual std::unique_ptr<Paragraph> setText(const QString &text, const TextStyle &style,
-                                               qreal width) = 0;
+    // `text` in `style`, broken into lines at most `width` wide, at word boundaries or inside
+    // words too long for a line, each line centred. Until the family's face is available the
+    // toolkit's default face stands in.
+    virtual LaidOutText layOut(const QString &text, const TextStyle &style, qreal width) = 0;
 };
 
-// Serves one family from a font file bundled with the program, read straight from the file:
-// the toolkit's font database, and the system's font configuration behind it, are left alone
-// unless the face fails. A failed load is reported and tried again on the next request; a
-// loaded face is never loaded again.
+// Serves one family from a font file bundled with the program, registered with the toolkit from
+// its bytes. A failed registration is reported and tried again on the next request; a
+// registered face is never registered again.
 class BundledTypeface final : public Typeface
 {
 public:
     BundledTypeface(QString family, QString fontFile);
-    ~BundledTypeface() override;
 
-    std::unique_ptr<Paragraph> setText(const QString &text, const TextStyle &style,
-                                       qreal width) override;
+    LaidOutText layOut(const QString &text, const TextStyle &style, qreal width) override;
 
 private:
+    bool registerFace();
+
     QString _family;
     QString _fontFile;
-    std::shared_ptr<FontFace> _face; // once loaded
+    QString _registeredFamily; // the face's own family name, once registered
 };

@@ -2,11 +2,11 @@
 
 #include "cardlayout.h"
 #include "cardservices.h"
+#include "cardwindow.h"
 #include "fakes.h"
 #include "fakewindowcontrol.h"
-#include "myapp.h"
-#include "myappstate.h"
 #include "pixels.h"
+#include "questcard.h"
 #include "svgpicture.h"
 #include "typeface.h"
 
@@ -29,9 +29,10 @@ struct CardFixture
         , refresh(refreshPicture)
     {}
 
-    MyAppState &mount()
+    QuestCard &mount()
     {
-        card = app.mount(CardServices{window, clock, random, typeface, background, exit, refresh});
+        card = cardWindow.mount(
+            CardServices{window, clock, random, typeface, background, exit, refresh});
         return *card;
     }
 
@@ -39,7 +40,7 @@ struct CardFixture
     QImage render()
     {
         QImage image = clearImage(Card::size);
-        app.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        cardWindow.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
         return image;
     }
 
@@ -51,6 +52,6 @@ struct CardFixture
     SvgPicture background;
     SvgPicture exit;
     SvgPicture refresh;
-    MyApp app;
-    MyAppState *card = nullptr;
+    CardWindow cardWindow;
+    QuestCard *card = nullptr;
 };

@@ -29,7 +29,8 @@ public:
         const std::size_t draw = draws.front();
         if (draws.size() > 1)
             draws.pop_front();
-        Q_ASSERT(draw < bound);
+        if (draw >= bound)
+            qFatal("scripted draw %zu is not below %zu", draw, bound);
         return draw;
     }
 };

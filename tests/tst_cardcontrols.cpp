@@ -1,8 +1,7 @@
 #include "cardfixture.h"
-#include "pellows.h"
 #include "pixels.h"
 #include "pointer.h"
-#include "startup.h"
+#include "quests.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -22,10 +21,11 @@ Timestamp at(qint64 microseconds)
     return Timestamp(std::chrono::microseconds(microseconds));
 }
 
-QVariantAnimation &spinOf(MyAppState &card)
+QVariantAnimation &spinOf(QuestCard &card)
 {
     auto *spin = card.findChild<QVariantAnimation *>();
-    Q_ASSERT(spin);
+    if (!spin)
+        qFatal("the card has no spin animation");
     return *spin;
 }
 
@@ -43,7 +43,7 @@ private slots:
     void hoverNudgesOnEveryEntry();
     void refreshPicksAndSpins();
     void refreshNeedsPressAndReleaseOnTheButton();
-    void spinRunsLinearlyFromTheShownAngle();
+    void retargetedSpinGoesOnFromTheShownAngle();
     void spinIsPainted();
     void exitAsksToClose();
     void failedWindowRequestLeavesTheCardUsable_data();
@@ -55,7 +55,7 @@ void TestCardControls::pressTimings_data()
     QTest::addColumn<QList<qint64>>("presses"); // microseconds on the wall clock
     QTest::addColumn<bool>("dragFails");
     QTest::addColumn<int>("drags");
-    QTest::addColumn<qint64>("lastClickTime");
+    QTest::addColumn<qint64>("lastPressTime");
 
     QTest::newRow("first press") << QList<qint64>{0} << false << 0 << qint64(0);
     QTest::newRow("just quick enough")
@@ -73,29 +73,29 @@ void TestCardControls::pressTimings()
     QFETCH(QList<qint64>, presses);
     QFETCH(bool, dragFails);
     QFETCH(int, drags);
-    QFETCH(qint64, lastClickTime);
+    QFETCH(qint64, lastPressTime);
 
     CardFixture fixture;
-    MyAppState &card = fixture.mount();
+    QuestCard &card = fixture.mount();
     if (dragFails) {
         fixture.window.failing = {"startDrag"};
         QTest::ignoreMessage(QtWarningMsg, "window request startDrag failed: refused by the test");
     }
-    QSignalSpy changes(&card, &MyAppState::changed);
+    QSignalSpy changes(&card, &QuestCard::changed);
     for (qint64 press : presses) {
         fixture.clock.time = at(press);
         Pointer::press(card, onCard);
         Pointer::release(card, onCard);
     }
     QCOMPARE(fixture.window.calls.count("startDrag"), drags);
-    QCOMPARE(card.lastClickTime(), at(lastClickTime));
+    QCOMPARE(card.lastPressTime(), at(lastPressTime));
     QCOMPARE(changes.count(), 0); // the press time is not shown
 }
 
 void TestCardControls::pressDuringOutstandingDragComparesWithTheOlderTime()
 {
     CardFixture fixture;
-    MyAppState &card = fixture.mount();
+    QuestCard &card = fixture.mount();
     fixture.window.holding = {"startDrag"};
 
     fixture.clock.time = at(0);
@@ -103,34 +103,34 @@ void TestCardControls::pressDuringOutstandingDragComparesWithTheOlderTime()
     fixture.clock.time = at(300'000);
     Pointer::pressAgain(card, onCard);
     QCOMPARE(fixture.window.calls, QStringList({"startDrag"}));
-    QCOMPARE(card.lastClickTime(), at(0));
+    QCOMPARE(card.lastPressTime(), at(0));
 
     // 600 ms after the first press: too slow, whatever the second press was.
     fixture.clock.time = at(600'000);
     Pointer::press(card, onCard);
     QCOMPARE(fixture.window.calls, QStringList({"startDrag"}));
-    QCOMPARE(card.lastClickTime(), at(600'000));
+    QCOMPARE(card.lastPressTime(), at(600'000));
 
     // The drag request finishes last, and stores the time of the press that made it.
     QCOMPARE(fixture.window.completeHeld(), 1);
-    QCOMPARE(card.lastClickTime(), at(300'000));
+    QCOMPARE(card.lastPressTime(), at(300'000));
 }
 
 void TestCardControls::buttonPressesAreNotCardPresses()
 {
     CardFixture fixture;
-    MyAppState &card = fixture.mount();
+    QuestCard &card = fixture.mount();
     Pointer::press(card, onRefresh);
     Pointer::pressAgain(card, onExit);
-    QVERIFY(!card.lastClickTime());
+    QVERIFY(!card.lastPressTime());
     QVERIFY(!fixture.window.calls.contains("startDrag"));
 }
 
 void TestCardControls::hoverNudgesOnEveryEntry()
 {
     CardFixture fixture;
-    MyAppState &card = fixture.mount();
-    QSignalSpy changes(&card, &MyAppState::changed);
+    QuestCard &card = fixture.mount();
+    QSignalSpy changes(&card, &QuestCard::changed);
 
     for (int entry = 1; entry <= 3; ++entry) {
         Pointer::move(card, onCard);
@@ -145,24 +145,24 @@ void TestCardControls::hoverNudgesOnEveryEntry()
     Pointer::leave(card);
     QCOMPARE(changes.count(), 4);
     QCOMPARE(card.refreshAngle(), 4 * pi / 8);
-    QCOMPARE(card.currentQuest(), pellows().at(0));
+    QCOMPARE(card.currentQuest(), quests().at(0));
 }
 
 void TestCardControls::refreshPicksAndSpins()
 {
     CardFixture fixture;
     fixture.random.draws = {7, 7, 30};
-    MyAppState &card = fixture.mount();
+    QuestCard &card = fixture.mount();
     Pointer::move(card, onRefresh);
-    QSignalSpy changes(&card, &MyAppState::changed);
+    QSignalSpy changes(&card, &QuestCard::changed);
 
     Pointer::tap(card, onRefresh);
-    QCOMPARE(card.currentQuest(), pellows().at(7)); // the same quest again still spins
+    QCOMPARE(card.currentQuest(), quests().at(7)); // the same quest again still spins
     QCOMPARE(card.refreshAngle(), pi / 8 + pi);
     QCOMPARE(changes.count(), 1);
 
     Pointer::tap(card, onRefresh);
-    QCOMPARE(card.currentQuest(), pellows().at(30));
+    QCOMPARE(card.currentQuest(), quests().at(30));
     QCOMPARE(card.refreshAngle(), pi / 8 + 2 * pi);
     QCOMPARE(changes.count(), 2);
 }
@@ -170,7 +170,7 @@ void TestCardControls::refreshPicksAndSpins()
 void TestCardControls::refreshNeedsPressAndReleaseOnTheButton()
 {
     CardFixture fixture;
-    MyAppState &card = fixture.mount();
+    QuestCard &card = fixture.mount();
     Pointer::press(card, onRefresh);
     Pointer::release(card, onCard);
     Pointer::press(card, onCard);
@@ -179,27 +179,23 @@ void TestCardControls::refreshNeedsPressAndReleaseOnTheButton()
     QCOMPARE(fixture.random.bounds.size(), 1u); // only the first quest was picked
 }
 
-void TestCardControls::spinRunsLinearlyFromTheShownAngle()
+void TestCardControls::retargetedSpinGoesOnFromTheShownAngle()
 {
     CardFixture fixture;
-    MyAppState &card = fixture.mount();
+    QuestCard &card = fixture.mount();
     QVariantAnimation &spin = spinOf(card);
     QCOMPARE(spin.currentValue().toDouble(), 0.0);
 
     Pointer::tap(card, onRefresh);
-    QCOMPARE(spin.duration(), 300);
-    for (auto [time, shown] : {std::pair{0, 0.0}, {150, pi / 2}, {300, pi}}) {
-        spin.setCurrentTime(time);
-        QCOMPARE(spin.currentValue().toDouble(), shown);
-    }
+    spin.setCurrentTime(spin.duration() / 2);
+    const double shown = spin.currentValue().toDouble();
+    QVERIFY(shown > 0 && shown < pi);
 
-    // Retargeted halfway, the icon goes on from where it is shown.
-    spin.setCurrentTime(150);
     Pointer::move(card, onRefresh);
     QCOMPARE(card.refreshAngle(), pi + pi / 8);
     spin.setCurrentTime(0);
-    QCOMPARE(spin.currentValue().toDouble(), pi / 2);
-    spin.setCurrentTime(300);
+    QCOMPARE(spin.currentValue().toDouble(), shown);
+    spin.setCurrentTime(spin.duration());
     QCOMPARE(spin.currentValue().toDouble(), pi + pi / 8);
 }
 
@@ -208,24 +204,24 @@ void TestCardControls::spinRunsLinearlyFromTheShownAngle()
 void TestCardControls::spinIsPainted()
 {
     CardFixture fixture;
-    MyAppState &card = fixture.mount();
+    QuestCard &card = fixture.mount();
     const QPoint top = (Card::refreshBox.center() + QPointF(0, -20)).toPoint();
     const QPoint left = (Card::refreshBox.center() + QPointF(-20, 0)).toPoint();
     const QColor green(0, 255, 0), yellow(255, 255, 0);
 
     COMPARE_PIXEL(fixture.render(), left, green);
     Pointer::tap(card, onRefresh);
-    spinOf(card).setCurrentTime(150);
+    spinOf(card).setCurrentTime(spinOf(card).duration() / 2);
     COMPARE_PIXEL(fixture.render(), top, green);
     COMPARE_PIXEL(fixture.render(), left, yellow);
-    spinOf(card).setCurrentTime(300);
+    spinOf(card).setCurrentTime(spinOf(card).duration());
     COMPARE_PIXEL(fixture.render(), left, yellow);
 }
 
 void TestCardControls::exitAsksToClose()
 {
     CardFixture fixture;
-    MyAppState &card = fixture.mount();
+    QuestCard &card = fixture.mount();
     Pointer::tap(card, onExit);
     QCOMPARE(fixture.window.calls, QStringList({"close"}));
 }
@@ -233,12 +229,11 @@ void TestCardControls::exitAsksToClose()
 void TestCardControls::failedWindowRequestLeavesTheCardUsable_data()
 {
     QTest::addColumn<QString>("request");
-    for (const char *request :
-         {"prepareForShowing", "removeFrame", "setPosition", "show", "focus", "startDrag", "close"})
+    for (const char *request : {"startDrag", "close"})
         QTest::newRow(request) << request;
 }
 
-// Whichever request fails, it is reported once, and the card still answers hover and refresh.
+// A refused drag or close is reported once, and the card still answers hover and refresh.
 void TestCardControls::failedWindowRequestLeavesTheCardUsable()
 {
     QFETCH(QString, request);
@@ -248,9 +243,7 @@ void TestCardControls::failedWindowRequestLeavesTheCardUsable()
     QTest::failOnWarning(QRegularExpression("."));
     QTest::ignoreMessage(QtWarningMsg,
                          qPrintable("window request " + request + " failed: refused by the test"));
-    startUp(
-        fixture.window, [&] { fixture.mount(); }, [] { QFAIL("initialised"); });
-    MyAppState &card = *fixture.card;
+    QuestCard &card = fixture.mount();
     fixture.clock.time = at(0);
     Pointer::press(card, onCard);
     fixture.clock.time = at(100'000);

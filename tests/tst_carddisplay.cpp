@@ -1,7 +1,7 @@
 #include "cardfixture.h"
-#include "pellows.h"
 #include "pixels.h"
 #include "pointer.h"
+#include "quests.h"
 
 #include <QTest>
 
@@ -14,10 +14,10 @@ const QColor green(0, 255, 0);
 const QColor yellow(255, 255, 0);
 const QColor magenta(255, 0, 255);
 
-// Pixels of the quest's ink on a white card.
-bool isInk(QColor color)
+// Pixels of the quest's ink on a white card: dark, where every picture of the fixture is bright.
+bool isInk(QColor colour)
 {
-    return color.alpha() == 255 && color.lightness() < 160;
+    return colour.alpha() == 255 && colour.value() < 160;
 }
 
 // Passes a picture through, counting how often it is drawn.
@@ -39,21 +39,6 @@ public:
 
 private:
     Picture &_picture;
-};
-
-// Records which of the watched widgets are shown, in order.
-class ShowOrder final : public QObject
-{
-public:
-    QList<QObject *> shown;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show)
-            shown.append(watched);
-        return false;
-    }
 };
 
 } // namespace
@@ -78,19 +63,20 @@ private slots:
     void missingFaceIsAskedForAgainWhenTheViewIsRebuilt();
     void cursorMarksExactlyTheButtons_data();
     void cursorMarksExactlyTheButtons();
-    void windowIsShownBeforeItsCard();
-    void layersAreRenderedWhenShownAndReusedByFrames();
+    void questStaysClearOfTheButtons_data();
+    void questStaysClearOfTheButtons();
+    void layersAreRenderedOnceAndReusedByFrames();
 };
 
 void TestCardDisplay::firstQuestIsPickedWhenMounted()
 {
     CardFixture fixture;
     fixture.random.draws = {12};
-    const MyAppState &card = fixture.mount();
-    QCOMPARE(card.currentQuest(), pellows().at(12));
+    const QuestCard &card = fixture.mount();
+    QCOMPARE(card.currentQuest(), quests().at(12));
     QCOMPARE(fixture.random.bounds, std::vector<std::size_t>{51});
     QCOMPARE(card.refreshAngle(), 0.0);
-    QVERIFY(!card.lastClickTime());
+    QVERIFY(!card.lastPressTime());
 }
 
 void TestCardDisplay::samplePoints_data()
@@ -290,7 +276,7 @@ void TestCardDisplay::missingFaceIsAskedForAgainWhenTheViewIsRebuilt()
 {
     CardFixture fixture;
     fixture.typeface = BundledTypeface("SeaweedScript", "/nonexistent/face.ttf");
-    MyAppState &card = fixture.mount();
+    QuestCard &card = fixture.mount();
     const QRegularExpression attempt("could not load the SeaweedScript typeface");
     QTest::failOnWarning(attempt);
 
@@ -334,42 +320,69 @@ void TestCardDisplay::cursorMarksExactlyTheButtons()
     QFETCH(bool, hand);
 
     CardFixture fixture;
-    MyAppState &card = fixture.mount();
+    QuestCard &card = fixture.mount();
     Pointer::move(card, point);
     QCOMPARE(card.cursor().shape(), hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
     Pointer::move(card, {100, 100});
     QCOMPARE(card.cursor().shape(), Qt::ArrowCursor);
 }
 
-// Qt shows a window's children before asking for the window itself to be mapped.
-void TestCardDisplay::windowIsShownBeforeItsCard()
+void TestCardDisplay::questStaysClearOfTheButtons_data()
 {
-    CardFixture fixture;
-    MyAppState &card = fixture.mount();
-    ShowOrder order;
-    fixture.app.installEventFilter(&order);
-    card.installEventFilter(&order);
-
-    fixture.app.show();
-    QCOMPARE(order.shown, (QList<QObject *>{&fixture.app, &card}));
-    QVERIFY(card.isVisible());
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("quest");
+    for (const QString face : {":/assets/fonts/SeaweedScript-Regular.ttf", "/nonexistent/face.ttf"})
+        for (int quest = 0; quest < quests().size(); ++quest)
+            QTest::addRow("%s, quest %d", face.startsWith(':') ? "bundled face" : "stand-in", quest)
+                << face << quest;
 }
 
-void TestCardDisplay::layersAreRenderedWhenShownAndReusedByFrames()
+// Every quest, in the bundled face or the stand-in, keeps its ink inside the column and above
+// the button row.
+void TestCardDisplay::questStaysClearOfTheButtons()
+{
+    QFETCH(QString, face);
+    QFETCH(int, quest);
+
+    CardFixture fixture;
+    fixture.typeface = BundledTypeface("SeaweedScript", face);
+    fixture.random.draws = {std::size_t(quest)};
+    fixture.mount();
+    if (face.startsWith('/'))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not load"));
+    const QImage image = fixture.render().convertToFormat(QImage::Format_ARGB32);
+
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (isInk(QColor::fromRgba(image.pixel(x, y))))
+                ink |= QRect(x, y, 1, 1);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(ink.left() >= 30 && ink.right() < 370 && ink.bottom() < Card::refreshBox.top(),
+             qPrintable(QStringLiteral("ink spans %1,%2 to %3,%4")
+                            .arg(ink.left())
+                            .arg(ink.top())
+                            .arg(ink.right())
+                            .arg(ink.bottom())));
+}
+
+void TestCardDisplay::layersAreRenderedOnceAndReusedByFrames()
 {
     CardFixture fixture;
     CountingPicture background(fixture.background);
     CountingPicture exit(fixture.exit);
     CountingPicture refresh(fixture.refresh);
-    fixture.card = fixture.app.mount(CardServices{fixture.window, fixture.clock, fixture.random,
-                                                  fixture.typeface, background, exit, refresh});
+    fixture.card =
+        fixture.cardWindow.mount(CardServices{fixture.window, fixture.clock, fixture.random,
+                                              fixture.typeface, background, exit, refresh});
     const auto renders = [&] {
         return QList<int>{background.renders, exit.renders, refresh.renders};
     };
 
-    fixture.app.show();
+    fixture.cardWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.cardWindow));
+    fixture.card->repaint();
     QCOMPARE(renders(), (QList<int>{1, 1, 1}));
-    QVERIFY(QTest::qWaitForWindowExposed(&fixture.app));
     fixture.card->repaint();
     QCOMPARE(renders(), (QList<int>{1, 1, 1}));
 }

@@ -57,7 +57,7 @@ std::vector<double> convolvedShadow()
                     blurred[std::size_t(y * w + x)] +=
                         kernel[std::size_t(d + reach)] * rows[std::size_t((y + d) * w + x)];
     for (double &alpha : blurred)
-        alpha *= cast.color.alphaF() * 255;
+        alpha *= cast.colour.alphaF() * 255;
     return blurred;
 }
 

@@ -1,7 +1,6 @@
 #include "qtwindowcontrol.h"
 #include "startup.h"
 
-#include <QAccessible>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -26,14 +25,6 @@ std::optional<RequestFailure> await(const std::function<void(Completion)> &reque
     return result;
 }
 
-// Stands in for the platform's accessibility bridge: records the roots it is given.
-QList<QObject *> announcedRoots;
-
-void announceRoot(QObject *root)
-{
-    announcedRoots.append(root);
-}
-
 void sendToWindow(QWidget &widget, QEvent::Type type, Qt::MouseButtons held)
 {
     const QPointF at(100, 100);
@@ -51,7 +42,6 @@ private slots:
     void preparesAnyWindowIntoTheCardShape_data();
     void preparesAnyWindowIntoTheCardShape();
     void framesPlacesAndShows();
-    void accessibilityRootIsAnnouncedOnceTheWindowIsShown();
     void dragNeedsAShownWindow();
     void armedDragIsHandedOverOnTheFirstHeldMotion_data();
     void armedDragIsHandedOverOnTheFirstHeldMotion();
@@ -107,36 +97,6 @@ void TestQtWindowControl::framesPlacesAndShows()
     QCOMPARE(window.size(), QSize(400, 400));
 }
 
-void TestQtWindowControl::accessibilityRootIsAnnouncedOnceTheWindowIsShown()
-{
-    const auto platform = QAccessible::installRootObjectHandler(announceRoot);
-    announcedRoots.clear();
-    QObject root;
-    {
-        QWidget window;
-        QtWindowControl control(window);
-        QVERIFY(!await([&](Completion done) { control.initialise(done); }));
-        QAccessible::setRootObject(&root); // as the event loop does when it starts
-        QVERIFY(!await(
-            [&](Completion done) { control.prepareForShowing(startWindowOptions(), done); }));
-        QVERIFY(announcedRoots.isEmpty());
-        QVERIFY(!await([&](Completion done) { control.show(done); }));
-        QCOMPARE(announcedRoots, QList<QObject *>{&root});
-    }
-    {
-        // A service that never shows its window holds nothing back once it is gone.
-        QWidget window;
-        std::optional<QtWindowControl> control(window);
-        QVERIFY(!await([&](Completion done) { control->initialise(done); }));
-        QAccessible::setRootObject(&root);
-        control.reset();
-        QCOMPARE(announcedRoots.size(), 1);
-        QAccessible::setRootObject(&root);
-        QCOMPARE(announcedRoots.size(), 2);
-    }
-    QAccessible::installRootObjectHandler(platform);
-}
-
 void TestQtWindowControl::dragNeedsAShownWindow()
 {
     QWidget window;
@@ -146,17 +106,21 @@ void TestQtWindowControl::dragNeedsAShownWindow()
 
 void TestQtWindowControl::armedDragIsHandedOverOnTheFirstHeldMotion_data()
 {
-    QTest::addColumn<QStringList>("pointer"); // after the drag request: hover, held or release
+    QTest::addColumn<QStringList>("events"); // after the drag request
     QTest::addColumn<int>("handovers");
 
     QTest::newRow("hover, then held motion") << QStringList{"hover", "held", "held"} << 1;
     QTest::newRow("released before any motion") << QStringList{"release", "held"} << 0;
+    // The release was lost: the next press starts afresh, even one that is then dragged.
+    QTest::newRow("pressed again") << QStringList{"press", "held"} << 0;
+    QTest::newRow("hidden") << QStringList{"hide", "held"} << 0;
+    QTest::newRow("focus lost") << QStringList{"focus out", "held"} << 0;
 }
 
 // This platform cannot move windows, so each handover shows as a reported refusal.
 void TestQtWindowControl::armedDragIsHandedOverOnTheFirstHeldMotion()
 {
-    QFETCH(QStringList, pointer);
+    QFETCH(QStringList, events);
     QFETCH(int, handovers);
 
     QWidget window;
@@ -169,12 +133,21 @@ void TestQtWindowControl::armedDragIsHandedOverOnTheFirstHeldMotion()
     for (int i = 0; i < handovers; ++i)
         QTest::ignoreMessage(QtWarningMsg, "window request start drag failed: the platform "
                                            "cannot move this window");
-    for (const QString &event : pointer) {
-        if (event == "release")
+    for (const QString &event : events) {
+        if (event == "release") {
             sendToWindow(window, QEvent::MouseButtonRelease, Qt::NoButton);
-        else
+        } else if (event == "press") {
+            sendToWindow(window, QEvent::MouseButtonPress, Qt::LeftButton);
+        } else if (event == "hide") {
+            QHideEvent hide;
+            QCoreApplication::sendEvent(window.windowHandle(), &hide);
+        } else if (event == "focus out") {
+            QFocusEvent focusOut(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+            QCoreApplication::sendEvent(window.windowHandle(), &focusOut);
+        } else {
             sendToWindow(window, QEvent::MouseMove,
                          event == "held" ? Qt::LeftButton : Qt::NoButton);
+        }
     }
 }
 

@@ -31,10 +31,10 @@ void TestScaling::cachedLayersAreRenderedAtTheDeviceRatio()
     CardFixture fixture(fixturePath("plain.svg"), fixturePath("red_circle.svg"),
                         fixturePath("red_circle.svg"));
     fixture.mount();
-    fixture.app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&fixture.app));
-    QCOMPARE(fixture.app.devicePixelRatioF(), 2.0);
-    const QImage card = fixture.app.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    fixture.cardWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.cardWindow));
+    QCOMPARE(fixture.cardWindow.devicePixelRatioF(), 2.0);
+    const QImage card = fixture.cardWindow.grab().toImage().convertToFormat(QImage::Format_ARGB32);
 
     QImage direct(card.size(), QImage::Format_ARGB32_Premultiplied);
     direct.setDevicePixelRatio(2);

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <stdexcept>
+
 class TestStartup : public QObject
 {
     Q_OBJECT
@@ -14,6 +16,7 @@ private slots:
     void failureEndsTheSequence_data();
     void failureEndsTheSequence();
     void failedInitialiseMountsNothing();
+    void mountFailureEndsTheStart();
 
 private:
     // Mounting the card shows up among the recorded requests as "mount".
@@ -73,27 +76,30 @@ void TestStartup::failureEndsTheSequence_data()
 {
     QTest::addColumn<QString>("failing");
     QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<bool>("givesUp");
 
+    // Up to showing, a failure would leave an invisible program running: it ends the start.
     const QStringList all{"initialise", "mount", "prepareForShowing", "removeFrame", "setPosition",
                           "show",       "focus"};
-    QTest::newRow("prepare") << "prepareForShowing" << all.mid(0, 3);
-    QTest::newRow("remove frame") << "removeFrame" << all.mid(0, 4);
-    QTest::newRow("set position") << "setPosition" << all.mid(0, 5);
-    QTest::newRow("show") << "show" << all.mid(0, 6);
-    QTest::newRow("focus") << "focus" << all;
+    QTest::newRow("prepare") << "prepareForShowing" << all.mid(0, 3) << true;
+    QTest::newRow("remove frame") << "removeFrame" << all.mid(0, 4) << true;
+    QTest::newRow("set position") << "setPosition" << all.mid(0, 5) << true;
+    QTest::newRow("show") << "show" << all.mid(0, 6) << true;
+    QTest::newRow("focus") << "focus" << all << false;
 }
 
 void TestStartup::failureEndsTheSequence()
 {
     QFETCH(QString, failing);
     QFETCH(QStringList, calls);
+    QFETCH(bool, givesUp);
 
     window.failing = {failing};
     QTest::ignoreMessage(QtWarningMsg,
                          qPrintable("window request " + failing + " failed: refused by the test"));
     start();
     QCOMPARE(window.calls, calls);
-    QVERIFY(!gaveUp);
+    QCOMPARE(gaveUp, givesUp);
 }
 
 void TestStartup::failedInitialiseMountsNothing()
@@ -101,6 +107,15 @@ void TestStartup::failedInitialiseMountsNothing()
     window.failing = {"initialise"};
     QTest::ignoreMessage(QtWarningMsg, "window request initialise failed: refused by the test");
     start();
+    QCOMPARE(window.calls, QStringList({"initialise"}));
+    QVERIFY(gaveUp);
+}
+
+void TestStartup::mountFailureEndsTheStart()
+{
+    QTest::ignoreMessage(QtCriticalMsg, "unhandled error: no card today");
+    startUp(
+        window, [] { throw std::runtime_error("no card today"); }, [this] { gaveUp = true; });
     QCOMPARE(window.calls, QStringList({"initialise"}));
     QVERIFY(gaveUp);
 }

@@ -43,7 +43,21 @@ wait_for() {
     done
 }
 
+# Skips the test (status 77, which CTest reports as skipped) unless every command named exists.
+require() {
+    local missing=()
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || missing+=("$tool")
+    done
+    ((${#missing[@]} == 0)) && return
+    echo "SKIP: missing ${missing[*]}"
+    exit 77
+}
+
 start_session() {
+    require Xvfb xdpyinfo hsetroot xdotool xwininfo xprop import convert compare
+    [[ ${TOLVANE_NO_WM:-0} == 1 ]] || require openbox
+    [[ ${TOLVANE_NO_COMPOSITOR:-0} == 1 ]] || require picom
     local n=90
     while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; do n=$((n + 1)); done
     Xvfb ":$n" -screen 0 1920x1080x24 -noreset -nolisten tcp >/dev/null 2>&1 &

@@ -1,10 +1,10 @@
-#include "pellows.h"
+#include "quests.h"
 
 #include "randomsource.h"
 
-const QStringList &pellows()
+const QStringList &quests()
 {
-    static const QStringList quests{
+    static const QStringList catalogue{
         QStringLiteral("Drink a glass of water!"),
         QStringLiteral("Call your mom ig, idk."),
         QStringLiteral("Clean your screen, yes the physical one."),
@@ -57,11 +57,11 @@ const QStringList &pellows()
         QStringLiteral("Eat Kellogg's Chocos."),
         QStringLiteral("Use Copilot this time."),
     };
-    return quests;
+    return catalogue;
 }
 
 QString pickQuest(RandomSource &random)
 {
-    const QStringList &quests = pellows();
-    return quests.at(qsizetype(random.below(std::size_t(quests.size()))));
+    const QStringList &catalogue = quests();
+    return catalogue.at(qsizetype(random.below(std::size_t(catalogue.size()))));
 }

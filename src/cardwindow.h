@@ -3,21 +3,16 @@
 #include <QWidget>
 
 struct CardServices;
-class MyAppState;
+class QuestCard;
 
 // The program's top-level window. Its one duty is to hold the quest card.
-class MyApp : public QWidget
+class CardWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit MyApp(QWidget *parent = nullptr);
+    explicit CardWindow(QWidget *parent = nullptr);
 
     // Creates the card, which picks the first quest, and lets it fill the window.
-    MyAppState *mount(const CardServices &services);
-
-    void setVisible(bool visible) override;
-
-private:
-    MyAppState *_card = nullptr;
+    QuestCard *mount(const CardServices &services);
 };

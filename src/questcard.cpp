@@ -1,7 +1,7 @@
-#include "myappstate.h"
+#include "questcard.h"
 
 #include "cardlayout.h"
-#include "pellows.h"
+#include "quests.h"
 #include "requests.h"
 #include "windowcontrol.h"
 
@@ -37,7 +37,7 @@ bool covers(const QRectF &box, QPointF point)
 
 } // namespace
 
-MyAppState::MyAppState(const CardServices &services, QWidget *parent)
+QuestCard::QuestCard(const CardServices &services, QWidget *parent)
     : QWidget(parent)
     , _services(services)
     , _currentQuest(pickQuest(services.random))
@@ -53,26 +53,28 @@ MyAppState::MyAppState(const CardServices &services, QWidget *parent)
             [this] { update(CardPainter::refreshArea()); });
 }
 
-void MyAppState::paintEvent(QPaintEvent *)
+void QuestCard::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     _painter.paint(painter, _currentQuest, _shownRefreshAngle());
 }
 
-// The card is shown once its window has asked to be mapped (see MyApp), and a window manager
-// takes a while to map a new window: the layers are rendered meanwhile, so that the first frame
-// only places them.
-void MyAppState::showEvent(QShowEvent *)
+// Shown with its window, just before the window asks to be mapped: the layers are rendered once
+// that request is out, while the window manager maps the window, so that the first frame only
+// places them.
+void QuestCard::showEvent(QShowEvent *)
 {
-    _painter.renderLayers(devicePixelRatioF(), _currentQuest);
+    QMetaObject::invokeMethod(
+        this, [this] { _painter.renderLayers(devicePixelRatioF(), _currentQuest); },
+        Qt::QueuedConnection);
 }
 
-double MyAppState::_shownRefreshAngle() const
+double QuestCard::_shownRefreshAngle() const
 {
     return _refreshSpin.currentValue().toDouble();
 }
 
-MyAppState::Button MyAppState::buttonAt(QPointF position)
+QuestCard::Button QuestCard::buttonAt(QPointF position)
 {
     if (covers(Card::exitBox, position))
         return Button::Exit;
@@ -83,27 +85,27 @@ MyAppState::Button MyAppState::buttonAt(QPointF position)
 
 // Presses on the buttons belong to the buttons alone: a quick pair of refresh taps should give
 // two quests, not arm a window move.
-void MyAppState::_press(QMouseEvent *event)
+void QuestCard::_press(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
     _pressed = buttonAt(event->position());
     if (_pressed == Button::None)
-        _handleClick();
+        _handlePress();
 }
 
-void MyAppState::mousePressEvent(QMouseEvent *event)
+void QuestCard::mousePressEvent(QMouseEvent *event)
 {
     _press(event);
 }
 
 // The second press of a quick pair arrives as a double click; it is a press like any other.
-void MyAppState::mouseDoubleClickEvent(QMouseEvent *event)
+void QuestCard::mouseDoubleClickEvent(QMouseEvent *event)
 {
     _press(event);
 }
 
-void MyAppState::mouseReleaseEvent(QMouseEvent *event)
+void QuestCard::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
@@ -115,22 +117,22 @@ void MyAppState::mouseReleaseEvent(QMouseEvent *event)
         _refreshQuest();
 }
 
-void MyAppState::mouseMoveEvent(QMouseEvent *event)
+void QuestCard::mouseMoveEvent(QMouseEvent *event)
 {
     _pointAt(buttonAt(event->position()));
 }
 
-void MyAppState::enterEvent(QEnterEvent *event)
+void QuestCard::enterEvent(QEnterEvent *event)
 {
     _pointAt(buttonAt(event->position()));
 }
 
-void MyAppState::leaveEvent(QEvent *)
+void QuestCard::leaveEvent(QEvent *)
 {
     _pointAt(Button::None);
 }
 
-void MyAppState::_pointAt(Button button)
+void QuestCard::_pointAt(Button button)
 {
     if (button == _hovered)
         return;
@@ -145,33 +147,33 @@ void MyAppState::_pointAt(Button button)
     }
 }
 
-void MyAppState::_handleClick()
+void QuestCard::_handlePress()
 {
     const Timestamp pressTime = _services.clock.now();
-    if (!_lastClickTime || !isDoublePress(*_lastClickTime, pressTime)) {
-        _lastClickTime = pressTime;
+    if (!_lastPressTime || !isDoublePress(*_lastPressTime, pressTime)) {
+        _lastPressTime = pressTime;
         return;
     }
     // A press made while this request is outstanding is still compared with the older time.
     _services.window.startDrag(onSuccess([self = QPointer(this), pressTime] {
         if (self)
-            self->_lastClickTime = pressTime;
+            self->_lastPressTime = pressTime;
     }));
 }
 
-void MyAppState::_refreshQuest()
+void QuestCard::_refreshQuest()
 {
     _currentQuest = pickQuest(_services.random);
     _refreshAngle += refreshSpin;
     _announceChange();
 }
 
-void MyAppState::_exitApp()
+void QuestCard::_exitApp()
 {
     _services.window.close(onSuccess());
 }
 
-void MyAppState::_announceChange()
+void QuestCard::_announceChange()
 {
     if (_refreshSpin.endValue().toDouble() != _refreshAngle) {
         // A new target turns the icon on from wherever it is shown now.

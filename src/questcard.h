@@ -11,14 +11,14 @@
 #include <optional>
 
 // The quest card: its state, the view painted from it, and the handlers that change it.
-class MyAppState : public QWidget
+class QuestCard : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit MyAppState(const CardServices &services, QWidget *parent = nullptr);
+    explicit QuestCard(const CardServices &services, QWidget *parent = nullptr);
 
-    const std::optional<Timestamp> &lastClickTime() const { return _lastClickTime; }
+    const std::optional<Timestamp> &lastPressTime() const { return _lastPressTime; }
     const QString &currentQuest() const { return _currentQuest; }
     double refreshAngle() const { return _refreshAngle; }
 
@@ -40,7 +40,7 @@ private:
     enum class Button { None, Exit, Refresh };
     static Button buttonAt(QPointF position);
 
-    void _handleClick();
+    void _handlePress();
     void _refreshQuest();
     void _exitApp();
 
@@ -51,7 +51,7 @@ private:
 
     CardServices _services;
 
-    std::optional<Timestamp> _lastClickTime;
+    std::optional<Timestamp> _lastPressTime;
     QString _currentQuest;
     double _refreshAngle = 0.0;
 

@@ -1,0 +1,53 @@
+#include "application.h"
+#include "questcard.h"
+#include "windowcontrol.h"
+
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <stdexcept>
+
+// The whole program, run offscreen: each test starts it and lets it end.
+class TestApplication : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void failedMountEndsWithStatusOne();
+    void cardGoesBeforeTheControlItHolds();
+};
+
+void TestApplication::failedMountEndsWithStatusOne()
+{
+    char name[] = "tolvane";
+    QTest::ignoreMessage(QtCriticalMsg, "unhandled error: no card today");
+    QCOMPARE(runTolvane(name, [](QuestCard &,
+                                 WindowControl &) { throw std::runtime_error("no card today"); }),
+             1);
+}
+
+void TestApplication::cardGoesBeforeTheControlItHolds()
+{
+    char name[] = "tolvane";
+    bool controlAliveAtCardEnd = false;
+    const int status = runTolvane(name, [&](QuestCard &card, WindowControl &control) {
+        QPointer<QObject> controlObject = dynamic_cast<QObject *>(&control);
+        QVERIFY(controlObject);
+        QObject::connect(&card, &QObject::destroyed, [&controlAliveAtCardEnd, controlObject] {
+            controlAliveAtCardEnd = !controlObject.isNull();
+        });
+        // Closed as an exit tap would, once start-up has shown the window.
+        QTimer::singleShot(100, &card, [&control] { control.close([](auto &&) {}); });
+    });
+    QCOMPARE(status, 0);
+    QVERIFY(controlAliveAtCardEnd);
+}
+
+int main(int argc, char *argv[])
+{
+    TestApplication test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_application.moc"
