@@ -39,4 +39,11 @@ inline constexpr QRectF refreshBox{rect.right() - buttonRowMargin - refreshSide,
 inline constexpr QRectF exitBox{refreshBox.left() - buttonGap - exitSide,
                                 refreshBox.center().y() - exitSide / 2, exitSide, exitSide};
 
+// Where the quest may run: its column, down to the button row.
+inline constexpr QRectF questBox{questOrigin, QSizeF(questWidth, refreshBox.top() - questTop)};
+
+// The keyboard focus ring circles the focused button this far outside its box.
+inline constexpr qreal focusRingGap = 4;
+inline constexpr qreal focusRingWidth = 2.5;
+
 } // namespace Card

@@ -8,6 +8,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPen>
 
 #include <algorithm>
 #include <numbers>
@@ -37,6 +38,9 @@ void prepare(QPainter &painter)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 }
+
+// Dark enough to stand out from the card and from either button (at least 3:1).
+const QColor focusRingColour(0x1f, 0x3a, 0x5f);
 
 // Button pictures are cached with this clear margin, so that filtering smooths their edges
 // when they are turned.
@@ -136,7 +140,8 @@ void CardPainter::renderLayers(qreal dpr, const QString &quest)
     button(_refreshButton, _refresh, Card::refreshBox, dpr);
 }
 
-void CardPainter::paint(QPainter &painter, const QString &quest, double refreshAngle)
+void CardPainter::paint(QPainter &painter, const QString &quest, double refreshAngle,
+                        const QRectF &focusBox)
 {
     const qreal dpr = painter.device()->devicePixelRatioF();
     // Frames only place layers, mostly pixel for pixel: the raster engine copies those fastest
@@ -155,7 +160,17 @@ void CardPainter::paint(QPainter &painter, const QString &quest, double refreshA
                       button(_exitButton, _exit, Card::exitBox, dpr));
     // Filtering smooths what is turned.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.save();
     rotateAbout(painter, Card::refreshBox.center(), refreshAngle);
     painter.drawImage(Card::refreshBox.topLeft() - margin,
                       button(_refreshButton, _refresh, Card::refreshBox, dpr));
+    painter.restore();
+
+    if (!focusBox.isEmpty()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(focusRingColour, Card::focusRingWidth));
+        painter.setBrush(Qt::NoBrush);
+        const qreal gap = Card::focusRingGap;
+        painter.drawEllipse(focusBox.adjusted(-gap, -gap, gap, gap));
+    }
 }

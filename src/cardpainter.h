@@ -16,7 +16,9 @@ class CardPainter
 public:
     CardPainter(Typeface &typeface, Picture &background, Picture &exit, Picture &refresh);
 
-    void paint(QPainter &painter, const QString &quest, double refreshAngle);
+    // `focusBox`, unless empty, is the box of the button that the keyboard focus ring circles.
+    void paint(QPainter &painter, const QString &quest, double refreshAngle,
+               const QRectF &focusBox = {});
     // Renders ahead what a frame of `quest` at `dpr` needs and is not cached yet.
     void renderLayers(qreal dpr, const QString &quest);
     // The card's view was built anew: a quest set in a stand-in face is set again, so that a

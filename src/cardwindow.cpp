@@ -1,12 +1,19 @@
 #include "cardwindow.h"
 
+#include "cardaccessibility.h"
+
 #include "questcard.h"
 
 #include <QVBoxLayout>
 
 CardWindow::CardWindow(QWidget *parent)
     : QWidget(parent)
-{}
+{
+    installCardAccessibility();
+    // Never shown on the frameless card, but it names the window to window lists and
+    // screen readers.
+    setWindowTitle(QStringLiteral("Tolvane"));
+}
 
 QuestCard *CardWindow::mount(const CardServices &services)
 {

@@ -58,6 +58,36 @@ bool primaryButtonStillHeld(QWindow &window)
     return held;
 }
 
+// Asks an EWMH window manager to move the window with the keyboard, as its own move command does.
+bool requestKeyboardMove(QWindow &window)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return false;
+    const xcb_atom_t moveResize = internAtom(connection, "_NET_WM_MOVERESIZE");
+    if (moveResize == XCB_ATOM_NONE)
+        return false;
+    constexpr uint32_t moveKeyboard = 10; // _NET_WM_MOVERESIZE_MOVE_KEYBOARD
+    constexpr uint32_t fromApplication = 1;
+    const QPoint centre = window.geometry().center() * window.devicePixelRatio();
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(window.winId());
+    message.type = moveResize;
+    message.data.data32[0] = uint32_t(centre.x());
+    message.data.data32[1] = uint32_t(centre.y());
+    message.data.data32[2] = moveKeyboard;
+    message.data.data32[3] = 0; // no button
+    message.data.data32[4] = fromApplication;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, false, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+    return true;
+}
+
 } // namespace
 
 QtWindowControl::QtWindowControl(QWidget &window)
@@ -154,6 +184,21 @@ void QtWindowControl::startDrag(Completion done)
         window->installEventFilter(this);
     }
     complete(std::move(done));
+}
+
+void QtWindowControl::startKeyboardMove(Completion done)
+{
+    QWindow *window = _window.windowHandle();
+    if (!window || !window->isVisible())
+        complete(std::move(done), RequestFailure{"keyboard move", "the window is not shown"});
+    else if (window->windowStates() & Qt::WindowFullScreen)
+        complete(std::move(done));
+    else if (!requestKeyboardMove(*window))
+        complete(std::move(done),
+                 RequestFailure{"keyboard move", "the platform cannot move this window from "
+                                                 "the keyboard"});
+    else
+        complete(std::move(done));
 }
 
 void QtWindowControl::disarmDrag()

@@ -22,6 +22,7 @@ public:
     void show(Completion done) override;
     void focus(Completion done) override;
     void startDrag(Completion done) override;
+    void startKeyboardMove(Completion done) override;
     void close(Completion done) override;
 
 protected:

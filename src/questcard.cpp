@@ -1,5 +1,7 @@
 #include "questcard.h"
 
+#include "cardaccessibility.h"
+#include "cardbutton.h"
 #include "cardlayout.h"
 #include "quests.h"
 #include "requests.h"
@@ -8,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QShortcut>
 
 #include <numbers>
 
@@ -28,13 +31,6 @@ bool isDoublePress(Timestamp previous, Timestamp press)
     return interval >= 0us && interval < doublePressInterval;
 }
 
-// Boxes own their top and left edges but not their bottom and right ones, like pixels.
-bool covers(const QRectF &box, QPointF point)
-{
-    return point.x() >= box.left() && point.x() < box.right() && point.y() >= box.top()
-           && point.y() < box.bottom();
-}
-
 } // namespace
 
 QuestCard::QuestCard(const CardServices &services, QWidget *parent)
@@ -43,20 +39,53 @@ QuestCard::QuestCard(const CardServices &services, QWidget *parent)
     , _currentQuest(pickQuest(services.random))
     , _refreshSpin(this)
     , _painter(services.typeface, services.background, services.exit, services.refresh)
+    , _questText(new PaintedPart(QAccessible::StaticText, this))
+    , _questAnnouncement(new PaintedPart(QAccessible::Notification, this))
+    , _refreshButton(new CardButton(QStringLiteral("New quest"), Qt::Key_F5, this))
+    , _exitButton(new CardButton(QStringLiteral("Exit"), Qt::CTRL | Qt::Key_Q, this))
 {
     setFixedSize(Card::size);
-    setMouseTracking(true);
     _refreshSpin.setDuration(spinDurationMs);
     _refreshSpin.setStartValue(_refreshAngle);
     _refreshSpin.setEndValue(_refreshAngle);
     connect(&_refreshSpin, &QVariantAnimation::valueChanged, this,
             [this] { update(CardPainter::refreshArea()); });
+
+    _questText->setGeometry(Card::questBox.toRect());
+    _questAnnouncement->setGeometry(Card::questBox.toRect());
+    // Shown anew with each new quest: that is what screen readers announce.
+    _questAnnouncement->hide();
+    _exitButton->setGeometry(Card::exitBox.toRect());
+    _refreshButton->setGeometry(Card::refreshBox.toRect());
+    _tellAssistiveTools();
+    connect(_exitButton, &QAbstractButton::clicked, this, &QuestCard::_exitApp);
+    connect(_refreshButton, &QAbstractButton::clicked, this, &QuestCard::_refreshQuest);
+    connect(_refreshButton, &CardButton::entered, this, &QuestCard::_nudgeRefresh);
+    for (QWidget *keyed : std::initializer_list<QWidget *>{this, _refreshButton, _exitButton})
+        keyed->installEventFilter(this);
+    // The card itself has the keyboard until Tab or an arrow picks a button, so that a stray
+    // Space or Enter on a window just shown does nothing.
+    setFocusPolicy(Qt::ClickFocus);
+    setFocus();
+
+    const auto shortcut = [this](QKeySequence keys, void (QuestCard::*handler)()) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, handler);
+    };
+    shortcut(Qt::Key_F5, &QuestCard::_refreshQuest);
+    shortcut(Qt::CTRL | Qt::Key_R, &QuestCard::_refreshQuest);
+    shortcut(Qt::CTRL | Qt::Key_Q, &QuestCard::_exitApp);
+    shortcut(Qt::CTRL | Qt::Key_W, &QuestCard::_exitApp);
+    shortcut(Qt::ALT | Qt::Key_F7, &QuestCard::_startKeyboardMove);
 }
 
 void QuestCard::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    _painter.paint(painter, _currentQuest, _shownRefreshAngle());
+    const CardButton *focused = _refreshButton->hasFocus() ? _refreshButton
+                                : _exitButton->hasFocus()  ? _exitButton
+                                                           : nullptr;
+    _painter.paint(painter, _currentQuest, _shownRefreshAngle(),
+                   _focusRingShown && focused ? QRectF(focused->geometry()) : QRectF());
 }
 
 // Shown with its window, just before the window asks to be mapped: the layers are rendered once
@@ -74,23 +103,9 @@ double QuestCard::_shownRefreshAngle() const
     return _refreshSpin.currentValue().toDouble();
 }
 
-QuestCard::Button QuestCard::buttonAt(QPointF position)
-{
-    if (covers(Card::exitBox, position))
-        return Button::Exit;
-    if (covers(Card::refreshBox, position))
-        return Button::Refresh;
-    return Button::None;
-}
-
-// Presses on the buttons belong to the buttons alone: a quick pair of refresh taps should give
-// two quests, not arm a window move.
 void QuestCard::_press(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    _pressed = buttonAt(event->position());
-    if (_pressed == Button::None)
+    if (event->button() == Qt::LeftButton)
         _handlePress();
 }
 
@@ -105,46 +120,53 @@ void QuestCard::mouseDoubleClickEvent(QMouseEvent *event)
     _press(event);
 }
 
-void QuestCard::mouseReleaseEvent(QMouseEvent *event)
+void QuestCard::keyPressEvent(QKeyEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    const Button tapped = _pressed == buttonAt(event->position()) ? _pressed : Button::None;
-    _pressed = Button::None;
-    if (tapped == Button::Exit)
-        _exitApp();
-    else if (tapped == Button::Refresh)
-        _refreshQuest();
-}
-
-void QuestCard::mouseMoveEvent(QMouseEvent *event)
-{
-    _pointAt(buttonAt(event->position()));
-}
-
-void QuestCard::enterEvent(QEnterEvent *event)
-{
-    _pointAt(buttonAt(event->position()));
-}
-
-void QuestCard::leaveEvent(QEvent *)
-{
-    _pointAt(Button::None);
-}
-
-void QuestCard::_pointAt(Button button)
-{
-    if (button == _hovered)
-        return;
-    _hovered = button;
-    if (button == Button::None)
-        unsetCursor();
-    else
-        setCursor(Qt::PointingHandCursor);
-    if (button == Button::Refresh) {
-        _refreshAngle += hoverNudge;
-        _announceChange();
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        focusNextPrevChild(false);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        focusNextPrevChild(true);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
     }
+}
+
+// Watches the card and its buttons: a key shows the focus ring, a press of the pointer hides it.
+bool QuestCard::eventFilter(QObject *, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        _showFocusRing(false);
+        break;
+    case QEvent::KeyPress:
+        _showFocusRing(true);
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        update();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void QuestCard::_showFocusRing(bool shown)
+{
+    if (std::exchange(_focusRingShown, shown) != shown)
+        update();
+}
+
+void QuestCard::_nudgeRefresh()
+{
+    _refreshAngle += hoverNudge;
+    _announceChange();
 }
 
 void QuestCard::_handlePress()
@@ -165,12 +187,30 @@ void QuestCard::_refreshQuest()
 {
     _currentQuest = pickQuest(_services.random);
     _refreshAngle += refreshSpin;
+    _tellAssistiveTools();
     _announceChange();
 }
 
 void QuestCard::_exitApp()
 {
     _services.window.close(onSuccess());
+}
+
+void QuestCard::_startKeyboardMove()
+{
+    _services.window.startKeyboardMove(onSuccess());
+}
+
+// The quest on show, as assistive tools read it; a visible card also has it announced.
+void QuestCard::_tellAssistiveTools()
+{
+    _questText->setAccessibleName(_currentQuest);
+    _refreshButton->setAccessibleDescription(_currentQuest);
+    _questAnnouncement->setAccessibleName(_currentQuest);
+    if (isVisible()) {
+        _questAnnouncement->hide();
+        _questAnnouncement->show();
+    }
 }
 
 void QuestCard::_announceChange()

@@ -10,7 +10,12 @@
 
 #include <optional>
 
-// The quest card: its state, the view painted from it, and the handlers that change it.
+class CardButton;
+class PaintedPart;
+
+// The quest card: its state, the view painted from it, and the handlers that change it. The
+// buttons, the quest's text and its announcement are child widgets that draw nothing, so that
+// keyboards and assistive tools reach them like any other; the card paints them all.
 class QuestCard : public QWidget
 {
     Q_OBJECT
@@ -31,22 +36,20 @@ protected:
     void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    enum class Button { None, Exit, Refresh };
-    static Button buttonAt(QPointF position);
-
     void _handlePress();
+    void _nudgeRefresh();
     void _refreshQuest();
     void _exitApp();
+    void _startKeyboardMove();
 
     void _press(QMouseEvent *event);
-    void _pointAt(Button button);
     void _announceChange();
+    void _tellAssistiveTools();
+    void _showFocusRing(bool shown);
     double _shownRefreshAngle() const;
 
     CardServices _services;
@@ -55,10 +58,15 @@ private:
     QString _currentQuest;
     double _refreshAngle = 0.0;
 
-    // View state: the refresh icon's shown rotation runs after `_refreshAngle`, and the
-    // pointer's relation to the buttons turns presses into taps and entries into nudges.
+    // View state: the refresh icon's shown rotation runs after `_refreshAngle`; the focused
+    // button is ringed only while the keyboard is in use.
     QVariantAnimation _refreshSpin;
     CardPainter _painter;
-    Button _hovered = Button::None;
-    Button _pressed = Button::None;
+    bool _focusRingShown = false;
+
+    PaintedPart *_questText;
+    PaintedPart *_questAnnouncement;
+    // In the order that Tab visits them.
+    CardButton *_refreshButton;
+    CardButton *_exitButton;
 };

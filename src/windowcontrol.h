@@ -44,6 +44,8 @@ public:
     virtual void focus(Completion done) = 0;
     // Lets the window manager move the window while the pressed button is held.
     virtual void startDrag(Completion done) = 0;
+    // Lets the window manager move the window with the arrow keys, as its own move command does.
+    virtual void startKeyboardMove(Completion done) = 0;
     // Closes the window, which ends the program.
     virtual void close(Completion done) = 0;
 };

@@ -44,6 +44,10 @@ public:
     void show(Completion done) override { request("show", std::move(done)); }
     void focus(Completion done) override { request("focus", std::move(done)); }
     void startDrag(Completion done) override { request("startDrag", std::move(done)); }
+    void startKeyboardMove(Completion done) override
+    {
+        request("startKeyboardMove", std::move(done));
+    }
     void close(Completion done) override { request("close", std::move(done)); }
 
 private:

@@ -3,15 +3,27 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 
-// Delivers pointer events straight to a widget, as the toolkit would after hit-testing.
+// Delivers pointer events to the native window holding a widget, at a point in the widget's
+// coordinates: the toolkit then finds the child under the pointer, with its entries and
+// leaves, as for the desktop's own events.
 namespace Pointer {
 
 inline void send(QWidget &widget, QEvent::Type type, QPointF position, Qt::MouseButton button,
                  Qt::MouseButtons held)
 {
-    QMouseEvent event(type, position, widget.mapToGlobal(position), button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &event);
+    QWidget &top = *widget.window();
+    top.winId();
+    const QPointF inWindow = widget.mapTo(&top, position);
+    const QPointF global = widget.mapToGlobal(position);
+    // The desktop tells a window that the pointer came in before anything else.
+    if (!top.underMouse()) {
+        QEnterEvent enter(inWindow, inWindow, global);
+        QCoreApplication::sendEvent(top.windowHandle(), &enter);
+    }
+    QMouseEvent event(type, inWindow, global, button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(top.windowHandle(), &event);
 }
 
 inline void press(QWidget &widget, QPointF position)
@@ -41,10 +53,11 @@ inline void move(QWidget &widget, QPointF position, Qt::MouseButtons held = Qt::
     send(widget, QEvent::MouseMove, position, Qt::NoButton, held);
 }
 
+// The pointer leaves the window.
 inline void leave(QWidget &widget)
 {
     QEvent event(QEvent::Leave);
-    QCoreApplication::sendEvent(&widget, &event);
+    QCoreApplication::sendEvent(widget.window()->windowHandle(), &event);
 }
 
 } // namespace Pointer

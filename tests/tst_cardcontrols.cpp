@@ -120,7 +120,10 @@ void TestCardControls::buttonPressesAreNotCardPresses()
 {
     CardFixture fixture;
     QuestCard &card = fixture.mount();
-    Pointer::press(card, onRefresh);
+    Pointer::tap(card, onRefresh);
+    Pointer::pressAgain(card, onRefresh);
+    Pointer::release(card, onRefresh);
+    Pointer::press(card, onExit);
     Pointer::pressAgain(card, onExit);
     QVERIFY(!card.lastPressTime());
     QVERIFY(!fixture.window.calls.contains("startDrag"));
@@ -175,7 +178,7 @@ void TestCardControls::refreshNeedsPressAndReleaseOnTheButton()
     Pointer::release(card, onCard);
     Pointer::press(card, onCard);
     Pointer::release(card, onRefresh);
-    QCOMPARE(card.refreshAngle(), 0.0);
+    QVERIFY(card.refreshAngle() < pi);          // nudged on entering, never spun
     QCOMPARE(fixture.random.bounds.size(), 1u); // only the first quest was picked
 }
 
@@ -186,17 +189,18 @@ void TestCardControls::retargetedSpinGoesOnFromTheShownAngle()
     QVariantAnimation &spin = spinOf(card);
     QCOMPARE(spin.currentValue().toDouble(), 0.0);
 
-    Pointer::tap(card, onRefresh);
+    Pointer::tap(card, onRefresh); // an entry's nudge, then the refresh's half turn
     spin.setCurrentTime(spin.duration() / 2);
     const double shown = spin.currentValue().toDouble();
-    QVERIFY(shown > 0 && shown < pi);
+    QVERIFY(shown > 0 && shown < pi / 8 + pi);
 
+    Pointer::move(card, onCard);
     Pointer::move(card, onRefresh);
-    QCOMPARE(card.refreshAngle(), pi + pi / 8);
+    QCOMPARE(card.refreshAngle(), pi + 2 * pi / 8);
     spin.setCurrentTime(0);
     QCOMPARE(spin.currentValue().toDouble(), shown);
     spin.setCurrentTime(spin.duration());
-    QCOMPARE(spin.currentValue().toDouble(), pi + pi / 8);
+    QCOMPARE(spin.currentValue().toDouble(), pi + 2 * pi / 8);
 }
 
 // The halves fixture is green on the left and yellow on the right; a quarter turn clockwise

@@ -321,10 +321,10 @@ void TestCardDisplay::cursorMarksExactlyTheButtons()
 
     CardFixture fixture;
     QuestCard &card = fixture.mount();
-    Pointer::move(card, point);
-    QCOMPARE(card.cursor().shape(), hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    Pointer::move(card, {100, 100});
-    QCOMPARE(card.cursor().shape(), Qt::ArrowCursor);
+    // The pointer takes the shape of whatever lies under it.
+    const QWidget *under = card.childAt(point);
+    QCOMPARE((under ? under : &card)->cursor().shape(),
+             hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void TestCardDisplay::questStaysClearOfTheButtons_data()

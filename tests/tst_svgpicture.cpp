@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +36,8 @@ private slots:
     void refusesWhatItCannotUse();
     void shippedPicturesLoad_data();
     void shippedPicturesLoad();
+    void shippedButtonsStandOut_data();
+    void shippedButtonsStandOut();
     void parsesOnce();
 };
 
@@ -85,6 +88,53 @@ void TestSvgPicture::shippedPicturesLoad()
     QVERIFY2(size.height() >= 16 && size.height() <= 4096,
              qPrintable(QString::number(size.height())));
     QVERIFY(!isClear(drawn(picture)));
+}
+
+void TestSvgPicture::shippedButtonsStandOut_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPointF>("icon"); // in the picture's own units
+    QTest::addColumn<QPointF>("fill");
+    QTest::addColumn<QPointF>("ring");
+
+    QTest::newRow("exit") << "exit" << QPointF(20, 20) << QPointF(20, 8) << QPointF(20, 1);
+    QTest::newRow("refresh") << "refresh" << QPointF(46, 30) << QPointF(30, 30) << QPointF(30, 2);
+}
+
+// Icons against their button's fill, and the button's ring against the card, have at least the
+// 3:1 contrast that graphics need to be made out.
+void TestSvgPicture::shippedButtonsStandOut()
+{
+    QFETCH(QString, name);
+    QFETCH(QPointF, icon);
+    QFETCH(QPointF, fill);
+    QFETCH(QPointF, ring);
+
+    const auto colourAt = [](const QString &picture, QPointF point) {
+        constexpr qreal scale = 4;
+        QSvgRenderer renderer(QStringLiteral(":/assets/tolvane_%1.svg").arg(picture));
+        QImage image = clearImage((renderer.defaultSize() * scale));
+        QPainter painter(&image);
+        renderer.render(&painter);
+        return image.pixelColor((point * scale).toPoint());
+    };
+    const auto luminance = [](QColor colour) {
+        const auto linear = [](qreal channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+               + 0.0722 * linear(colour.blueF());
+    };
+    const auto contrast = [&](QColor a, QColor b) {
+        const qreal la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+
+    const QColor card = colourAt("background", QPointF(200, 100));
+    const qreal iconContrast = contrast(colourAt(name, icon), colourAt(name, fill));
+    const qreal ringContrast = contrast(colourAt(name, ring), card);
+    QVERIFY2(iconContrast >= 3, qPrintable(QString::number(iconContrast)));
+    QVERIFY2(ringContrast >= 3, qPrintable(QString::number(ringContrast)));
 }
 
 // A picture is parsed on first use and kept: repaints never go back to the file.

@@ -1,0 +1,72 @@
+#include "cardaccessibility.h"
+
+#include "cardbutton.h"
+
+#include <QAccessibleWidget>
+
+PaintedPart::PaintedPart(QAccessible::Role role, QWidget *parent)
+    : QWidget(parent)
+    , _role(role)
+{
+    installCardAccessibility();
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+namespace {
+
+class AccessibleCardButton final : public QAccessibleWidget
+{
+public:
+    explicit AccessibleCardButton(CardButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {}
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    // Exactly a tap: the button is clicked at once, with no pressed look in between.
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+    QStringList keyBindingsForAction(const QString &actionName) const override
+    {
+        if (actionName == pressAction() && !button()->keyBinding().isEmpty())
+            return {button()->keyBinding().toString(QKeySequence::PortableText)};
+        return QAccessibleWidget::keyBindingsForAction(actionName);
+    }
+
+private:
+    CardButton *button() const { return static_cast<CardButton *>(widget()); }
+};
+
+QAccessibleInterface *cardAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("CardButton"))
+        return new AccessibleCardButton(static_cast<CardButton *>(object));
+    // A frameless tool window is still the program's window, not a pane of another.
+    if (className == QLatin1String("CardWindow"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    if (className == QLatin1String("PaintedPart")) {
+        auto *part = static_cast<PaintedPart *>(object);
+        return new QAccessibleWidget(part, part->role());
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void installCardAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(cardAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}

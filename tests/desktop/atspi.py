@@ -1,0 +1,127 @@
+"""Reads tolvane's accessibility tree over AT-SPI, as a screen reader does.
+
+Usage: atspi.py tree             prints the tree, one object a line
+       atspi.py check            checks the window, the quest and the two buttons
+       atspi.py press-new-quest  does "New quest"'s press action and waits for the new quest
+                                 to be announced: an object of role notification, named
+                                 with the quest, being shown
+       atspi.py quest            prints the quest on show
+Exits 1 with a message when something is not as it should be.
+"""
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+
+def fail(message):
+    print(f"FAIL: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def application():
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_name() == "tolvane":
+                return app
+        time.sleep(0.1)
+    fail("no application named tolvane on the accessibility bus")
+
+
+def walk(node, depth=0):
+    yield node, depth
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def describe(node):
+    extent = node.get_extents(Atspi.CoordType.SCREEN)
+    return (f"{node.get_role_name()} \"{node.get_name()}\" "
+            f"description \"{node.get_description()}\" "
+            f"at {extent.x},{extent.y} {extent.width}x{extent.height}")
+
+
+def find(role, name=None):
+    for node, _ in walk(application()):
+        if node.get_role_name() == role and (name is None or node.get_name() == name):
+            return node
+    fail(f"no {role} named {name!r}")
+
+
+def quest():
+    return find("label").get_name()
+
+
+def check():
+    window = find("frame")
+    if window.get_name() != "Tolvane":
+        fail(f"window named {window.get_name()!r}")
+    shown = quest()
+    if not shown:
+        fail("the quest has no text")
+    refresh = find("push button", "New quest")
+    if refresh.get_description() != shown:
+        fail(f"New quest describes {refresh.get_description()!r}, the quest is {shown!r}")
+    actions = [refresh.get_action_name(i) for i in range(refresh.get_n_actions())]
+    if "Press" not in actions:
+        fail(f"New quest has actions {actions}")
+    keys = refresh.get_key_binding(actions.index("Press"))
+    if keys != "F5":
+        fail(f"New quest's key binding is {keys!r}")
+    find("push button", "Exit")
+    extent = refresh.get_extents(Atspi.CoordType.SCREEN)
+    if (extent.width, extent.height) != (60, 60):
+        fail(f"New quest is {extent.width}x{extent.height}")
+
+
+def press_new_quest():
+    before = quest()
+    announced = []
+
+    def on_showing(event):
+        if event.detail1 == 1 and event.source.get_role_name() == "notification":
+            announced.append(event.source.get_name())
+
+    listener = Atspi.EventListener.new(on_showing)
+    listener.register("object:state-changed:showing")
+    refresh = find("push button", "New quest")
+    actions = [refresh.get_action_name(i) for i in range(refresh.get_n_actions())]
+    refresh.do_action(actions.index("Press"))
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + 5
+    while not announced and time.monotonic() < deadline:
+        context.iteration(False)
+        time.sleep(0.01)
+    listener.deregister("object:state-changed:showing")
+    if not announced:
+        fail("no notification was shown")
+    after = quest()
+    if announced[-1] != after:
+        fail(f"announced {announced[-1]!r}, the quest is {after!r}")
+    print(f"announced: {after} (was: {before})")
+
+
+def main():
+    command = sys.argv[1]
+    if command == "tree":
+        for node, depth in walk(application()):
+            print("  " * depth + describe(node))
+    elif command == "check":
+        check()
+    elif command == "press-new-quest":
+        press_new_quest()
+    elif command == "quest":
+        print(quest())
+    else:
+        fail(f"unknown command {command}")
+
+
+main()

@@ -1,0 +1,246 @@
+#include "cardfixture.h"
+#include "pointer.h"
+#include "quests.h"
+
+#include <QAccessible>
+#include <QTest>
+
+namespace {
+
+const QColor focusRing(0x1f, 0x3a, 0x5f);
+// On each button's ring, straight above the box.
+const QPoint exitRing = (Card::exitBox.center() - QPointF(0, Card::exitSide / 2 + 4)).toPoint();
+const QPoint refreshRing =
+    (Card::refreshBox.center() - QPointF(0, Card::refreshSide / 2 + 4)).toPoint();
+
+// The card, mounted in a window that is shown and has the keyboard.
+struct ActiveCard
+{
+    ActiveCard()
+    {
+        fixture.random.draws = {3, 9, 27};
+        card = &fixture.mount();
+        fixture.cardWindow.show();
+        fixture.cardWindow.activateWindow();
+        if (!QTest::qWaitForWindowActive(&fixture.cardWindow))
+            qFatal("the card's window never became active");
+    }
+
+    void keys(const QString &sequence)
+    {
+        const QKeySequence keys = QKeySequence::fromString(sequence);
+        for (int i = 0; i < keys.count(); ++i)
+            QTest::keyClick(fixture.cardWindow.windowHandle(), keys[i].key(),
+                            keys[i].keyboardModifiers());
+    }
+
+    QString focused() const
+    {
+        const QWidget *focus = QApplication::focusWidget();
+        return focus ? focus->accessibleName() : QString();
+    }
+
+    CardFixture fixture;
+    QuestCard *card = nullptr;
+};
+
+// Every accessible object under `root`, depth first.
+QList<QAccessibleInterface *> descendants(QAccessibleInterface *root)
+{
+    QList<QAccessibleInterface *> found;
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface *child = root->child(i);
+        found << child << descendants(child);
+    }
+    return found;
+}
+
+QAccessibleInterface *findAccessible(QWidget &window, QAccessible::Role role, const QString &name)
+{
+    for (QAccessibleInterface *object : descendants(QAccessible::queryAccessibleInterface(&window)))
+        if (object->role() == role && object->text(QAccessible::Name) == name)
+            return object;
+    return nullptr;
+}
+
+QRect onScreen(QWidget &card, const QRectF &box)
+{
+    return QRect(card.mapToGlobal(box.topLeft().toPoint()), box.size().toSize());
+}
+
+// Records what a widget shows as, each time it is shown: what a screen reader hears of it.
+class ShownNames final : public QObject
+{
+public:
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            names << static_cast<QWidget *>(watched)->accessibleName();
+        return false;
+    }
+};
+
+} // namespace
+
+class TestCardAccess : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void treeNamesTheWindowTheQuestAndTheButtons();
+    void pressActionsDoWhatTapsDo();
+    void newQuestIsAnnounced();
+    void keys_data();
+    void keys();
+    void focusRingShowsOnlyAfterKeys();
+};
+
+void TestCardAccess::treeNamesTheWindowTheQuestAndTheButtons()
+{
+    ActiveCard active;
+    QWidget &window = active.fixture.cardWindow;
+    const QString quest = active.card->currentQuest();
+    QAccessibleInterface *top = QAccessible::queryAccessibleInterface(&window);
+    QCOMPARE(top->role(), QAccessible::Window);
+    QCOMPARE(top->text(QAccessible::Name), "Tolvane");
+
+    QAccessibleInterface *text = findAccessible(window, QAccessible::StaticText, quest);
+    QVERIFY(text);
+    QCOMPARE(text->rect(), onScreen(*active.card, Card::questBox));
+
+    QAccessibleInterface *refresh = findAccessible(window, QAccessible::Button, "New quest");
+    QVERIFY(refresh);
+    QCOMPARE(refresh->text(QAccessible::Description), quest);
+    QCOMPARE(refresh->rect(), onScreen(*active.card, Card::refreshBox));
+    QVERIFY(!refresh->state().focused);
+    QCOMPARE(
+        refresh->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+        QStringList{"F5"});
+
+    QAccessibleInterface *exit = findAccessible(window, QAccessible::Button, "Exit");
+    QVERIFY(exit);
+    QCOMPARE(exit->rect(), onScreen(*active.card, Card::exitBox));
+    QVERIFY(!exit->state().focused);
+}
+
+void TestCardAccess::pressActionsDoWhatTapsDo()
+{
+    ActiveCard active;
+    QWidget &window = active.fixture.cardWindow;
+    const QString press = QAccessibleActionInterface::pressAction();
+
+    findAccessible(window, QAccessible::Button, "New quest")->actionInterface()->doAction(press);
+    QCOMPARE(active.card->currentQuest(), quests().at(9));
+    QCOMPARE(active.card->refreshAngle(), std::numbers::pi);
+    QVERIFY(!active.card->lastPressTime());
+    // Told to assistive tools at once.
+    QVERIFY(findAccessible(window, QAccessible::StaticText, quests().at(9)));
+    QCOMPARE(
+        findAccessible(window, QAccessible::Button, "New quest")->text(QAccessible::Description),
+        quests().at(9));
+
+    findAccessible(window, QAccessible::Button, "Exit")->actionInterface()->doAction(press);
+    QCOMPARE(active.fixture.window.calls, QStringList{"close"});
+}
+
+// Screen readers speak a notification as it is shown: each new quest is one, named with it. The
+// toolkit turns the show into the accessibility event that carries the name.
+void TestCardAccess::newQuestIsAnnounced()
+{
+    ActiveCard active;
+    QAccessibleInterface *notification = nullptr;
+    for (QAccessibleInterface *object :
+         descendants(QAccessible::queryAccessibleInterface(&active.fixture.cardWindow)))
+        if (object->role() == QAccessible::Notification)
+            notification = object;
+    QVERIFY(notification);
+    ShownNames shown;
+    notification->object()->installEventFilter(&shown);
+
+    active.keys("F5");
+    active.keys("F5");
+    QCOMPARE(shown.names, (QStringList{quests().at(9), quests().at(27)}));
+    QCOMPARE(notification->text(QAccessible::Name), quests().at(27));
+}
+
+void TestCardAccess::keys_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("focus"); // the button with the focus afterwards
+    QTest::addColumn<int>("refreshes");
+    QTest::addColumn<QStringList>("requests"); // to the window control
+
+    // The card itself has the keyboard at first; Tab visits refresh, then exit.
+    const QString card = "", refresh = "New quest", exit = "Exit";
+    QTest::newRow("nothing yet") << "" << card << 0 << QStringList{};
+    QTest::newRow("Tab") << "Tab" << refresh << 0 << QStringList{};
+    QTest::newRow("Tab twice") << "Tab, Tab" << exit << 0 << QStringList{};
+    QTest::newRow("Tab stays on the card") << "Tab, Tab, Tab" << refresh << 0 << QStringList{};
+    QTest::newRow("Shift+Tab") << "Shift+Tab" << exit << 0 << QStringList{};
+    QTest::newRow("Right") << "Right" << refresh << 0 << QStringList{};
+    QTest::newRow("Down, Down") << "Down, Down" << exit << 0 << QStringList{};
+    QTest::newRow("Left") << "Left" << exit << 0 << QStringList{};
+    QTest::newRow("Tab, Up") << "Tab, Up" << exit << 0 << QStringList{};
+    QTest::newRow("Tab, Right") << "Tab, Right" << exit << 0 << QStringList{};
+    QTest::newRow("Space on the card") << "Space, Return" << card << 0 << QStringList{};
+    QTest::newRow("Tab, Space") << "Tab, Space" << refresh << 1 << QStringList{};
+    QTest::newRow("Tab, Return") << "Tab, Return" << refresh << 1 << QStringList{};
+    QTest::newRow("Tab, Enter") << "Tab, Enter" << refresh << 1 << QStringList{};
+    QTest::newRow("Shift+Tab, Space") << "Shift+Tab, Space" << exit << 0 << QStringList{"close"};
+    QTest::newRow("Shift+Tab, Return") << "Shift+Tab, Return" << exit << 0 << QStringList{"close"};
+    QTest::newRow("F5") << "F5" << card << 1 << QStringList{};
+    QTest::newRow("Ctrl+R") << "Ctrl+R" << card << 1 << QStringList{};
+    QTest::newRow("Shift+Tab, F5") << "Shift+Tab, F5" << exit << 1 << QStringList{};
+    QTest::newRow("Ctrl+Q") << "Ctrl+Q" << card << 0 << QStringList{"close"};
+    QTest::newRow("Ctrl+W") << "Ctrl+W" << card << 0 << QStringList{"close"};
+    QTest::newRow("Alt+F7") << "Alt+F7" << card << 0 << QStringList{"startKeyboardMove"};
+    QTest::newRow("other keys") << "Esc, A, F1, Ctrl+A, Home, Backspace" << card << 0
+                                << QStringList{};
+}
+
+void TestCardAccess::keys()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, focus);
+    QFETCH(int, refreshes);
+    QFETCH(QStringList, requests);
+
+    ActiveCard active;
+    active.keys(keys);
+    QCOMPARE(active.focused(), focus);
+    QCOMPARE(int(active.fixture.random.bounds.size()) - 1, refreshes);
+    QCOMPARE(active.card->refreshAngle(), refreshes * std::numbers::pi);
+    QCOMPARE(active.fixture.window.calls, requests);
+    QVERIFY(!active.card->lastPressTime()); // keys are never presses on the card
+}
+
+void TestCardAccess::focusRingShowsOnlyAfterKeys()
+{
+    ActiveCard active;
+    const auto ringAt = [&](QPoint point) {
+        return near(pixelAt(active.fixture.render(), point), focusRing, 24);
+    };
+    QVERIFY(!ringAt(refreshRing));
+    QVERIFY(!ringAt(exitRing));
+
+    active.keys("Tab");
+    QVERIFY(ringAt(refreshRing));
+    QVERIFY(!ringAt(exitRing));
+    active.keys("Tab");
+    QVERIFY(ringAt(exitRing));
+    QVERIFY(!ringAt(refreshRing));
+
+    // A pointer user never sees it, whatever has the focus.
+    Pointer::tap(*active.card, Card::exitBox.center());
+    QVERIFY(!ringAt(exitRing));
+    Pointer::tap(*active.card, Card::refreshBox.center());
+    QVERIFY(!ringAt(refreshRing));
+    active.keys("Right");
+    QVERIFY(ringAt(exitRing));
+}
+
+QTEST_MAIN(TestCardAccess)
+#include "tst_cardaccess.moc"
