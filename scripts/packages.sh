@@ -3,7 +3,8 @@
 build_packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev)
 package_packages=(dpkg-dev file desktop-file-utils appstream)
 desktop_test_packages=(xvfb openbox picom xdotool x11-utils imagemagick hsetroot libxtst-dev
-    dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
+    x11-xserver-utils dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
+    weston mutter xwayland qt6-wayland)
 
 install_packages() {
     local missing=()

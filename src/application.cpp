@@ -1,32 +1,53 @@
 #include "application.h"
 
 #include "cardwindow.h"
-#include "desktopcheck.h"
 #include "guardedapplication.h"
+#include "handover.h"
 #include "logging.h"
+#include "platformchoice.h"
 #include "qtwindowcontrol.h"
 #include "questcard.h"
 #include "randomsource.h"
+#include "requests.h"
 #include "startup.h"
 #include "svgpicture.h"
 #include "typeface.h"
 
 #include <memory>
+#include <vector>
+
+using namespace std::chrono_literals;
 
 int runTolvane(char *programName, const MountedHook &mounted)
 {
-    if (const QString reason = unreachableDesktop(); !reason.isEmpty()) {
-        qCCritical(lcTolvane).noquote() << "needs a graphical desktop:" << reason;
+    const PlatformChoice platform = choosePlatform(probeDesktop());
+    if (!platform.missing.isEmpty()) {
+        qCCritical(lcTolvane).noquote() << "needs a graphical desktop:" << platform.missing;
         return 1;
     }
+    // With no session bus to use, libdbus would start one for Qt's accessibility bridge: a
+    // daemon that outlives the card, and files under the home folder. Without a bus, assistive
+    // tools cannot be reached anyway.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 
-    // The program takes no command line, not even Qt's own options.
-    int argc = 1;
-    char *argv[] = {programName, nullptr};
-    GuardedApplication app(argc, argv);
+    // The program takes no command line of its own, nor Qt's options: only the platform it
+    // chose is passed on.
+    QByteArray platformOption = "-platform", platformName = platform.platform;
+    std::vector<char *> arguments{programName};
+    if (!platformName.isEmpty())
+        arguments.insert(arguments.end(), {platformOption.data(), platformName.data()});
+    arguments.push_back(nullptr);
+    int argc = int(arguments.size()) - 1;
+    GuardedApplication app(argc, arguments.data());
     // Names the window's class too, whatever the binary is called.
     QCoreApplication::setApplicationName(QStringLiteral("tolvane"));
     QGuiApplication::setDesktopFileName(QStringLiteral(TOLVANE_APP_ID));
+
+    // A card already on this desktop is brought forward instead of a second one shown.
+    const QString desktop = CardHandover::desktopName(QGuiApplication::platformName());
+    if (!desktop.isEmpty() && CardHandover::handOver(desktop, 2s))
+        return 0;
 
     SystemClock clock;
     PlatformRandom random;
@@ -38,6 +59,10 @@ int runTolvane(char *programName, const MountedHook &mounted)
     auto window = std::make_unique<CardWindow>();
     QtWindowControl control(*window);
     const CardServices services{control, clock, random, typeface, background, exit, refresh};
+    CardHandover handover;
+    if (!desktop.isEmpty() && handover.listen(desktop))
+        QObject::connect(&handover, &CardHandover::comeForward, &control,
+                         [&control] { control.bringForward(onSuccess()); });
 
     startUp(
         control,

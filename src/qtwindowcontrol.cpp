@@ -1,6 +1,7 @@
 #include "qtwindowcontrol.h"
 
 #include "requests.h"
+#include "screenplacement.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -88,6 +89,21 @@ bool requestKeyboardMove(QWindow &window)
     return true;
 }
 
+// The parts of every screen that windows may use, without panels and docks.
+QList<QRect> availableAreas()
+{
+    QList<QRect> areas;
+    for (const QScreen *screen : QGuiApplication::screens())
+        areas << screen->availableGeometry();
+    return areas;
+}
+
+// On Wayland the compositor alone places windows.
+bool placesItsOwnWindows()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 } // namespace
 
 QtWindowControl::QtWindowControl(QWidget &window)
@@ -111,6 +127,20 @@ void QtWindowControl::setWindowFlag(Qt::WindowType flag, bool on)
 
 void QtWindowControl::initialise(Completion done)
 {
+    // Screens come and go and change size while the card runs (monitors plugged, resolutions
+    // changed); the card is brought back whenever it is left partly off them.
+    const auto watch = [this](QScreen *screen) {
+        connect(screen, &QScreen::availableGeometryChanged, this, &QtWindowControl::keepOnScreen);
+    };
+    for (QScreen *screen : QGuiApplication::screens())
+        watch(screen);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, [this, watch](QScreen *screen) {
+        watch(screen);
+        keepOnScreen();
+    });
+    // Qt forgets the screen only after telling.
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &QtWindowControl::keepOnScreen,
+            Qt::QueuedConnection);
     if (!QGuiApplication::primaryScreen())
         complete(std::move(done), RequestFailure{"initialise", "no screen is available"});
     else
@@ -123,7 +153,8 @@ void QtWindowControl::prepare(const WindowOptions &options)
     _window.setWindowState(_window.windowState() & ~Qt::WindowFullScreen);
     _window.setWindowState(_window.windowState() & ~Qt::WindowMaximized);
     _window.setWindowState(_window.windowState() & ~Qt::WindowMinimized);
-    _window.resize(options.size);
+    // Fixed, so that tiling compositors float the card rather than stretch it.
+    _window.setFixedSize(options.size);
     setWindowFlag(Qt::WindowStaysOnTopHint, options.alwaysOnTop);
     // Translucency picks the native window's visual, so it is settled before the window exists.
     _window.setAttribute(Qt::WA_TranslucentBackground, options.background.alpha() < 255);
@@ -151,9 +182,32 @@ void QtWindowControl::removeFrame(Completion done)
     complete(std::move(done));
 }
 
+// The place asked for, unless the card would not be seen whole there.
 void QtWindowControl::setPosition(QPoint topLeft, Completion done)
 {
-    _window.move(topLeft);
+    _window.move(placesItsOwnWindows()
+                     ? placedWithin(QRect(topLeft, _window.size()), availableAreas())
+                     : topLeft);
+    complete(std::move(done));
+}
+
+void QtWindowControl::keepOnScreen()
+{
+    if (!_window.isVisible() || !placesItsOwnWindows())
+        return;
+    const QRect now = _window.frameGeometry();
+    const QPoint place = placedWithin(now, availableAreas());
+    if (place != now.topLeft())
+        _window.move(place);
+}
+
+void QtWindowControl::bringForward(Completion done)
+{
+    _window.setWindowState(_window.windowState() & ~Qt::WindowMinimized);
+    _window.show();
+    keepOnScreen();
+    _window.raise();
+    _window.activateWindow();
     complete(std::move(done));
 }
 

@@ -25,6 +25,9 @@ public:
     void startKeyboardMove(Completion done) override;
     void close(Completion done) override;
 
+    // Shows the window whole, in front and active: another start of the program found it.
+    void bringForward(Completion done);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -33,6 +36,7 @@ private:
     void setWindowFlag(Qt::WindowType flag, bool on);
     void prepare(const WindowOptions &options);
     void disarmDrag();
+    void keepOnScreen();
 
     QWidget &_window;
     // A drag is armed by the request and handed to the window manager on the first motion

@@ -2,6 +2,7 @@
 #include "startup.h"
 
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -42,6 +43,7 @@ private slots:
     void preparesAnyWindowIntoTheCardShape_data();
     void preparesAnyWindowIntoTheCardShape();
     void framesPlacesAndShows();
+    void placesTheWindowWhereItIsSeenWhole();
     void dragNeedsAShownWindow();
     void armedDragIsHandedOverOnTheFirstHeldMotion_data();
     void armedDragIsHandedOverOnTheFirstHeldMotion();
@@ -72,6 +74,9 @@ void TestQtWindowControl::preparesAnyWindowIntoTheCardShape()
 
     QCOMPARE(window.windowState(), Qt::WindowNoState);
     QCOMPARE(window.size(), QSize(400, 400));
+    // Fixed: tiling window managers float it rather than stretch it.
+    QCOMPARE(window.minimumSize(), QSize(400, 400));
+    QCOMPARE(window.maximumSize(), QSize(400, 400));
     QVERIFY(!(window.windowFlags() & Qt::WindowStaysOnTopHint));
     QVERIFY(!(window.windowFlags() & Qt::FramelessWindowHint));
     QCOMPARE(window.windowType(), Qt::Tool); // kept out of the taskbar
@@ -95,6 +100,22 @@ void TestQtWindowControl::framesPlacesAndShows()
     QVERIFY(window.isVisible());
     QVERIFY(window.windowHandle()->flags() & Qt::FramelessWindowHint);
     QCOMPARE(window.size(), QSize(400, 400));
+}
+
+// This platform's one screen is smaller than the place asked for needs.
+void TestQtWindowControl::placesTheWindowWhereItIsSeenWhole()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(screen.right() < startPosition.x() + 400);
+    QWidget window;
+    QtWindowControl control(window);
+    QVERIFY(!await([&](Completion done) { control.initialise(done); }));
+    QVERIFY(
+        !await([&](Completion done) { control.prepareForShowing(startWindowOptions(), done); }));
+    QVERIFY(!await([&](Completion done) { control.setPosition(startPosition, done); }));
+    QCOMPARE(window.pos(), QPoint(screen.right() + 1 - 400,
+                                  std::min(startPosition.y(), screen.bottom() + 1 - 400)));
+    QVERIFY(screen.contains(QRect(window.pos(), window.size())));
 }
 
 void TestQtWindowControl::dragNeedsAShownWindow()

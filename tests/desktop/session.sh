@@ -1,6 +1,7 @@
 # shellcheck shell=bash
 # Sourced by the desktop tests: a private X display with openbox and picom, torn down by
-# process id when the test ends. Set TOLVANE_NO_WM=1 or TOLVANE_NO_COMPOSITOR=1 to leave one out.
+# process id when the test ends. Set TOLVANE_NO_WM=1 or TOLVANE_NO_COMPOSITOR=1 to leave one out,
+# TOLVANE_SCREEN=WxH for another screen size than 1920x1080.
 set -euo pipefail
 
 : "${TOLVANE:?path of the tolvane binary}"
@@ -60,7 +61,7 @@ start_session() {
     [[ ${TOLVANE_NO_COMPOSITOR:-0} == 1 ]] || require picom
     local n=90
     while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1920x1080x24 -noreset -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 "${TOLVANE_SCREEN:-1920x1080}x24" -noreset -nolisten tcp >/dev/null 2>&1 &
     session_pids+=($!)
     export DISPLAY=":$n"
     wait_for 10 xdpyinfo || fail "Xvfb did not start"
@@ -138,4 +139,16 @@ colour_near() {
         local d=$((a[i] - b[i]))
         ((d >= -$3 && d <= $3)) || return 1
     done
+}
+
+# Fails unless the card lies wholly on the screen, or, on a screen smaller than the card, as far
+# inside as it can. $1 says when.
+expect_on_screen() {
+    local x y width height
+    read -r x y <<<"$(window_position)"
+    read -r width height <<<"$(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')"
+    local right=$((x + 400)) bottom=$((y + 400))
+    ((x >= 0 && y >= 0)) || fail "$1: card at $x,$y on a ${width}x$height screen"
+    ((right <= width || x == 0)) || fail "$1: card at $x,$y on a ${width}x$height screen"
+    ((bottom <= height || y == 0)) || fail "$1: card at $x,$y on a ${width}x$height screen"
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// What is known of the desktop before Qt starts, and how to find out more.
+struct DesktopProbe
+{
+    QByteArray chosenPlatform; // QT_QPA_PLATFORM: the user's own choice, if any
+    QByteArray display;        // DISPLAY
+    QByteArray waylandDisplay; // WAYLAND_DISPLAY
+    std::function<bool(const QByteArray &display)> canConnectToX;
+    std::function<bool()> hasWaylandPlugin;
+};
+
+// The desktop as it is now.
+DesktopProbe probeDesktop();
+
+struct PlatformChoice
+{
+    QByteArray platform; // for Qt's -platform option; empty where Qt's own choice stands
+    QString missing;     // why there is no desktop to run on; empty when there is one
+};
+
+// X11 wherever an X display answers, XWayland included: there the card is placed, frameless
+// and kept out of the taskbar as it should be. Native Wayland otherwise, where Qt can do it.
+// Qt aborts when the platform it picks cannot start; asking first turns that into a plain
+// message. A platform the user chose stands, once it is known to be usable.
+PlatformChoice choosePlatform(const DesktopProbe &desktop);

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# No session bus, as outside a desktop session: the card starts no bus and writes nothing under
+# the home folder, and shows at once.
+source "$(dirname "$0")/session.sh"
+start_session
+export HOME=$ARTIFACTS/home
+rm -rf "$HOME"
+mkdir -p "$HOME"
+unset DBUS_SESSION_BUS_ADDRESS
+daemons_before=$(pgrep -c -x dbus-daemon || true)
+start=$(date +%s%N)
+start_tolvane
+ms=$((($(date +%s%N) - start) / 1000000))
+echo "window shown after $ms ms"
+# An autolaunched bus held the first frame back by seconds.
+((ms < 2500)) || fail "the window took $ms ms to show"
+exit_tolvane
+written=$(find "$HOME" -mindepth 1)
+[[ -z $written ]] || fail "written under the home folder: $written"
+daemons_after=$(pgrep -c -x dbus-daemon || true)
+((daemons_after <= daemons_before)) || fail "a dbus-daemon was left running"
+echo "PASS: no bus started, nothing written under HOME"

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# One card per desktop: a second start brings the first forward (shown, raised, active) and
+# ends at once with status 0; the same once the first was moved. A card on another display
+# is a card of its own.
+source "$(dirname "$0")/session.sh"
+start_session
+start_tolvane
+first=$TOLVANE_WINDOW
+
+# Ends with the second start's status, after checking it took under 2 s.
+second_start() {
+    local start status=0
+    start=$(date +%s%N)
+    timeout 10 "$TOLVANE" >"$ARTIFACTS/second.out" 2>&1 || status=$?
+    local ms=$((($(date +%s%N) - start) / 1000000))
+    echo "second start: status $status after $ms ms"
+    ((ms < 2000)) || fail "the second start took $ms ms"
+    ((status == 0)) || fail "the second start ended with $status: $(cat "$ARTIFACTS/second.out")"
+}
+expect_one_card_active() {
+    local windows
+    windows=$(xdotool search --onlyvisible --class '^tolvane$' | wc -l)
+    ((windows == 1)) || fail "$1: $windows card windows"
+    kill -0 "$TOLVANE_PID" || fail "$1: the first card ended"
+    wait_for 2 sh -c "[ \"\$(xdotool getactivewindow)\" = $first ]" \
+        || fail "$1: the active window is $(xdotool getactivewindow 2>&1), not the card ($first)"
+}
+
+# Put away first, so that coming forward shows.
+xdotool windowminimize --sync "$first"
+second_start
+expect_one_card_active "minimised first"
+read -r x y <<<"$(window_position)"
+[[ "$x $y" == "1100 400" ]] || fail "the card came back at $x,$y"
+
+# Moved by the user, it stays where it was put.
+xdotool mousemove 1200 500 click 1 sleep 0.1 mousedown 1 sleep 0.1 \
+    mousemove 1201 501 sleep 0.2 mousemove 1000 300 sleep 0.3 mouseup 1 sleep 0.3
+read -r moved_x moved_y <<<"$(window_position)"
+[[ "$moved_x $moved_y" != "1100 400" ]] || fail "the drag did not move the card"
+xdotool windowminimize --sync "$first"
+second_start
+expect_one_card_active "moved first"
+read -r x y <<<"$(window_position)"
+[[ "$x $y" == "$moved_x $moved_y" ]] || fail "the moved card came back at $x,$y, not $moved_x,$moved_y"
+
+# Another display has a card of its own.
+other=$DISPLAY
+start_session
+[[ $DISPLAY != "$other" ]] || fail "no second display"
+"$TOLVANE" >"$ARTIFACTS/other.out" 2>&1 &
+session_pids+=($!)
+wait_for 10 xdotool search --onlyvisible --class '^tolvane$' || fail "no card on the second display"
+kill -0 "$TOLVANE_PID" || fail "the first card ended"
+DISPLAY=$other
+exit_tolvane
+echo "PASS: a second start brings the first card forward; other displays have their own"

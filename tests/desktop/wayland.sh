@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Wayland sessions, on a headless compositor ($1: weston or mutter) with XWayland:
+# - with WAYLAND_DISPLAY and DISPLAY, the card is an X client on XWayland (on mutter, at
+#   (1100, 400) and out of the taskbar, as on X11);
+# - with WAYLAND_DISPLAY alone, a native Wayland window appears, paints and lives;
+# - with WAYLAND_DISPLAY alone and Qt's Wayland plugin out of reach, one plain line and
+#   status 1, not an abort.
+source "$(dirname "$0")/session.sh"
+compositor=${1:?weston or mutter}
+require "$compositor" Xwayland xdotool xwininfo xprop unshare dbus-daemon
+: "${TOLVANE_PROBE:?path of the probe build, which prints its first frame}"
+platforms=$(dirname "$(find /usr/lib -path '*qt6/plugins/platforms/libqxcb.so' | head -n 1)")
+ls "$platforms"/libqwayland*.so >/dev/null 2>&1 || { echo "SKIP: qt6-wayland is missing"; exit 77; }
+((EUID == 0)) || { echo "SKIP: hiding Qt's Wayland plugin needs root"; exit 77; }
+
+export XDG_RUNTIME_DIR=$ARTIFACTS/runtime
+rm -rf "$XDG_RUNTIME_DIR"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+unset DISPLAY WAYLAND_DISPLAY XAUTHORITY
+log=$ARTIFACTS/$compositor.log
+if [[ $compositor == weston ]]; then
+    weston --backend=headless-backend.so --xwayland --socket=wayland-tolvane >"$log" 2>&1 &
+    session_pids+=($!)
+    wait_for 10 grep -q 'xserver listening on display' "$log" || fail "weston did not start"
+    x_display=$(grep -o 'listening on display :[0-9]*' "$log" | grep -o ':[0-9]*')
+    wayland_display=wayland-tolvane
+else
+    # mutter wants a session bus; a private one, so that both can be stopped by process id.
+    read -r bus_address bus_pid < <(dbus-daemon --session --fork --print-address=1 \
+        --print-pid=1 | paste -s -d ' ')
+    session_pids+=("$bus_pid")
+    DBUS_SESSION_BUS_ADDRESS=$bus_address mutter --wayland --headless \
+        --virtual-monitor 1920x1080 >"$log" 2>&1 &
+    session_pids+=($!)
+    wait_for 10 grep -q 'Using Wayland display name' "$log" || fail "mutter did not start"
+    x_display=$(grep -o 'Using public X11 display :[0-9]*' "$log" | grep -o ':[0-9]*')
+    wayland_display=$(grep -o "Using Wayland display name '[^']*'" "$log" | cut -d"'" -f2)
+    wait_for 10 sh -c "ls '$XDG_RUNTIME_DIR'/.mutter-Xwaylandauth.*" || fail "no XWayland cookie"
+    export XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* | head -n 1)
+fi
+echo "$compositor: Wayland $wayland_display, XWayland $x_display"
+
+# Both displays: an X client on XWayland.
+DISPLAY=$x_display WAYLAND_DISPLAY=$wayland_display "$TOLVANE" \
+    >"$ARTIFACTS/xwayland.out" 2>&1 &
+TOLVANE_PID=$!
+session_pids+=("$TOLVANE_PID")
+export DISPLAY=$x_display
+wait_for 15 xdotool search --class '^tolvane$' || fail "no X window on XWayland"
+window=$(xdotool search --class '^tolvane$' | head -n 1)
+kill -0 "$TOLVANE_PID" || fail "tolvane ended"
+if [[ $compositor == mutter ]]; then
+    TOLVANE_WINDOW=$window
+    wait_for 5 sh -c "xwininfo -id $window | grep -q 'Map State: IsViewable'" || fail "not shown"
+    read -r x y <<<"$(window_position)"
+    [[ "$x $y" == "1100 400" ]] || fail "XWayland window at $x,$y"
+    xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR \
+        || fail "XWayland window in the taskbar: $(xprop -id "$window" _NET_WM_STATE)"
+fi
+echo "both displays: an X client on XWayland"
+kill "$TOLVANE_PID"
+wait "$TOLVANE_PID" 2>/dev/null || true
+unset DISPLAY XAUTHORITY
+
+# Wayland alone: a native window that the compositor exposes and the card paints.
+WAYLAND_DISPLAY=$wayland_display "$TOLVANE_PROBE" >"$ARTIFACTS/native.out" \
+    2>"$ARTIFACTS/native.err" &
+probe=$!
+session_pids+=("$probe")
+wait_for 15 grep -q '^painted' "$ARTIFACTS/native.out" \
+    || fail "no native frame: $(cat "$ARTIFACTS/native.err")"
+sleep 1
+kill -0 "$probe" || fail "the native card ended: $(cat "$ARTIFACTS/native.err")"
+echo "Wayland alone: a native window, painted, still running"
+kill "$probe"
+wait "$probe" 2>/dev/null || true
+
+# Wayland alone, Qt's Wayland plugin out of reach.
+mkdir -p "$ARTIFACTS/xcb-only"
+cp "$platforms/libqxcb.so" "$ARTIFACTS/xcb-only/"
+status=0
+output=$(WAYLAND_DISPLAY=$wayland_display unshare -m sh -c \
+    'mount --bind "$1" "$2" && exec "$3"' sh "$ARTIFACTS/xcb-only" "$platforms" "$TOLVANE" 2>&1) \
+    || status=$?
+echo "without the plugin: status $status: $output"
+((status == 1)) || fail "status $status"
+[[ $(wc -l <<<"$output") == 1 && $output == *"needs a graphical desktop"*"qt6-wayland"* ]] \
+    || fail "printed: $output"
+echo "PASS: $compositor: XWayland, native Wayland, and a plain line without Qt's Wayland support"
