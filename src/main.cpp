@@ -1,6 +1,17 @@
 #include "application.h"
+#include "commandline.h"
 
-int main(int, char *argv[])
+#include <cstdio>
+
+int main(int argc, char *argv[])
 {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const auto answer = answerCommandLine(arguments)) {
+        std::fputs(answer->standardOutput.toLocal8Bit().constData(), stdout);
+        std::fputs(answer->standardError.toLocal8Bit().constData(), stderr);
+        return answer->status;
+    }
     return runTolvane(argv[0]);
 }

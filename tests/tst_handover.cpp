@@ -68,6 +68,7 @@ void TestHandover::firstCardComesForward()
     QThread firstCard;
     auto *handover = new CardHandover;
     handover->moveToThread(&firstCard);
+    connect(&firstCard, &QThread::finished, handover, &QObject::deleteLater);
     QSignalSpy forward(handover, &CardHandover::comeForward);
     firstCard.start();
     bool listening = false;
@@ -79,7 +80,6 @@ void TestHandover::firstCardComesForward()
     QVERIFY(CardHandover::handOver(uniqueName("first"), 10s));
     QTRY_COMPARE(forward.count(), 1);
 
-    QMetaObject::invokeMethod(handover, &QObject::deleteLater);
     firstCard.quit();
     firstCard.wait();
 }

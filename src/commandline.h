@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the program prints and the status it ends with, when its arguments ask for no card.
+struct CommandLineAnswer
+{
+    int status;
+    QString standardOutput;
+    QString standardError;
+};
+
+// The card itself takes no arguments; these answer a user who asks for help or the version, or
+// who typed something by mistake. No answer means: show the card.
+std::optional<CommandLineAnswer> answerCommandLine(const QStringList &arguments);
