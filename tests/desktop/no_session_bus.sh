@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # No session bus, as outside a desktop session: the card starts no bus and writes nothing under
-# the home folder, and shows at once.
+# the home folder, and shows at once. With dbus-launch installed (dbus-x11), libdbus would
+# autolaunch a bus for Qt's accessibility bridge, which is what this guards against.
 source "$(dirname "$0")/session.sh"
+require dbus-launch
 start_session
 export HOME=$ARTIFACTS/home
 rm -rf "$HOME"

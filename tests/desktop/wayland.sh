@@ -56,6 +56,8 @@ if [[ $compositor == mutter ]]; then
     [[ "$x $y" == "1100 400" ]] || fail "XWayland window at $x,$y"
     xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR \
         || fail "XWayland window in the taskbar: $(xprop -id "$window" _NET_WM_STATE)"
+    sleep 0.3 # first frame
+    import -window "$window" "$ARTIFACTS/xwayland-card.png"
 fi
 echo "both displays: an X client on XWayland"
 kill "$TOLVANE_PID"
