@@ -24,6 +24,10 @@ constexpr double hoverNudge = std::numbers::pi / 8;
 constexpr double refreshSpin = std::numbers::pi;
 constexpr int spinDurationMs = 300;
 
+// The keys that press the buttons, which assistive tools also announce with them.
+constexpr QKeyCombination newQuestKey = Qt::Key_F5;
+constexpr QKeyCombination exitKey = Qt::CTRL | Qt::Key_Q;
+
 // A clock stepped back between two presses gives a negative interval: not a double press.
 bool isDoublePress(Timestamp previous, Timestamp press)
 {
@@ -41,8 +45,8 @@ QuestCard::QuestCard(const CardServices &services, QWidget *parent)
     , _painter(services.typeface, services.background, services.exit, services.refresh)
     , _questText(new PaintedPart(QAccessible::StaticText, this))
     , _questAnnouncement(new PaintedPart(QAccessible::Notification, this))
-    , _refreshButton(new CardButton(QStringLiteral("New quest"), Qt::Key_F5, this))
-    , _exitButton(new CardButton(QStringLiteral("Exit"), Qt::CTRL | Qt::Key_Q, this))
+    , _refreshButton(new CardButton(QStringLiteral("New quest"), newQuestKey, this))
+    , _exitButton(new CardButton(QStringLiteral("Exit"), exitKey, this))
 {
     setFixedSize(Card::size);
     _refreshSpin.setDuration(spinDurationMs);
@@ -71,9 +75,9 @@ QuestCard::QuestCard(const CardServices &services, QWidget *parent)
     const auto shortcut = [this](QKeySequence keys, void (QuestCard::*handler)()) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this, handler);
     };
-    shortcut(Qt::Key_F5, &QuestCard::_refreshQuest);
+    shortcut(newQuestKey, &QuestCard::_refreshQuest);
     shortcut(Qt::CTRL | Qt::Key_R, &QuestCard::_refreshQuest);
-    shortcut(Qt::CTRL | Qt::Key_Q, &QuestCard::_exitApp);
+    shortcut(exitKey, &QuestCard::_exitApp);
     shortcut(Qt::CTRL | Qt::Key_W, &QuestCard::_exitApp);
     shortcut(Qt::ALT | Qt::Key_F7, &QuestCard::_startKeyboardMove);
 }
