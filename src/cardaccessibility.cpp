@@ -3,12 +3,12 @@
 #include "cardbutton.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 PaintedPart::PaintedPart(QAccessible::Role role, QWidget *parent)
     : QWidget(parent)
     , _role(role)
 {
-    installCardAccessibility();
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -46,6 +46,8 @@ private:
     CardButton *button() const { return static_cast<CardButton *>(widget()); }
 };
 
+// Assistive tools see the card's window as a window, its buttons as push buttons with a press
+// action and its key, and its painted parts in their roles.
 QAccessibleInterface *cardAccessible(const QString &className, QObject *object)
 {
     if (className == QLatin1String("CardButton"))
@@ -60,13 +62,12 @@ QAccessibleInterface *cardAccessible(const QString &className, QObject *object)
     return nullptr;
 }
 
-} // namespace
-
+// Installed as the application is made, before any widget of the card is described.
 void installCardAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(cardAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    QAccessible::installFactory(cardAccessible);
 }
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installCardAccessibility)

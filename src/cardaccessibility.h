@@ -4,7 +4,8 @@
 #include <QWidget>
 
 // A part of what the card paints, stood for by a widget that draws nothing and lets the pointer
-// through, so that assistive tools can find it with its role, name and place.
+// through, so that assistive tools can find it with its role, name and place. How assistive
+// tools see it, and the card's window and buttons, is set up as the application starts.
 class PaintedPart final : public QWidget
 {
     Q_OBJECT
@@ -17,8 +18,3 @@ public:
 private:
     QAccessible::Role _role;
 };
-
-// Lets assistive tools see the card's window as a window, its buttons as push buttons with a
-// press action and its key, and its painted parts in their roles. Each of them installs it as it
-// is made, before the toolkit first describes it; installing it again does nothing more.
-void installCardAccessibility();

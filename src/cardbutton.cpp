@@ -1,15 +1,11 @@
 #include "cardbutton.h"
 
-#include "cardaccessibility.h"
-
 #include <QKeyEvent>
 
 CardButton::CardButton(const QString &name, QKeySequence keyBinding, QWidget *parent)
     : QAbstractButton(parent)
     , _keyBinding(std::move(keyBinding))
 {
-    // Before anything here makes the toolkit describe the button to assistive tools.
-    installCardAccessibility();
     setAccessibleName(name);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);

@@ -1,7 +1,5 @@
 #include "cardwindow.h"
 
-#include "cardaccessibility.h"
-
 #include "questcard.h"
 
 #include <QVBoxLayout>
@@ -9,7 +7,6 @@
 CardWindow::CardWindow(QWidget *parent)
     : QWidget(parent)
 {
-    installCardAccessibility();
     // Never shown on the frameless card, but it names the window to window lists and
     // screen readers.
     setWindowTitle(QStringLiteral("Tolvane"));

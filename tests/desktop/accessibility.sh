@@ -43,12 +43,5 @@ quest_changes Tab space || fail "Tab then Space did not change the quest"
 screenshot focus-ring
 
 xdotool key ctrl+q
-for _ in $(seq 40); do
-    kill -0 "$TOLVANE_PID" 2>/dev/null || break
-    sleep 0.05
-done
-kill -0 "$TOLVANE_PID" 2>/dev/null && fail "still running after Ctrl+Q"
-status=0
-wait "$TOLVANE_PID" || status=$?
-((status == 0)) || fail "Ctrl+Q exit status $status"
+expect_exit_zero "Ctrl+Q" 2
 echo "PASS: named window, quest and buttons; press action announced; F5, Tab Space, Ctrl+Q"

@@ -15,11 +15,6 @@ read -r x y <<<"$(window_position)"
 xrandr --setmonitor small 1024/259x768/194+0+0 none
 xrandr --fb 1024x768 >/dev/null 2>&1 || true
 [[ $(xdpyinfo | awk '/dimensions:/ {print $2}') == 1024x768 ]] || fail "the screen did not shrink"
-on_screen() {
-    local x y
-    read -r x y <<<"$(window_position)"
-    ((x >= 0 && y >= 0 && x + 400 <= 1024 && y + 400 <= 768))
-}
 wait_for 3 on_screen || fail "card at $(window_position) three seconds after the screen shrank"
 read -r x y <<<"$(window_position)"
 echo "card back at $x,$y"

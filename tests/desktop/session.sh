@@ -97,19 +97,24 @@ window_position() {
     xwininfo -id "$TOLVANE_WINDOW" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'
 }
 
+# Fails unless tolvane ends within $2 seconds, with status 0; $1 says after what.
+expect_exit_zero() {
+    for _ in $(seq $(($2 * 20))); do
+        kill -0 "$TOLVANE_PID" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$TOLVANE_PID" 2>/dev/null && fail "still running $2 s after $1"
+    local status=0
+    wait "$TOLVANE_PID" || status=$?
+    ((status == 0)) || fail "$1: exit status $status"
+}
+
 # Ends with the exit button and checks that the process is gone within a second, status 0.
 exit_tolvane() {
     local x y
     read -r x y <<<"$(window_position)"
     xdotool mousemove $((x + 295)) $((y + 355)) click 1
-    for _ in $(seq 20); do
-        kill -0 "$TOLVANE_PID" 2>/dev/null || break
-        sleep 0.05
-    done
-    kill -0 "$TOLVANE_PID" 2>/dev/null && fail "still running a second after exit"
-    local status=0
-    wait "$TOLVANE_PID" || status=$?
-    ((status == 0)) || fail "exit status $status"
+    expect_exit_zero "the exit tap" 1
 }
 
 # Resident memory in KiB.
@@ -141,14 +146,16 @@ colour_near() {
     done
 }
 
-# Fails unless the card lies wholly on the screen, or, on a screen smaller than the card, as far
-# inside as it can. $1 says when.
-expect_on_screen() {
+# True when the card lies wholly on the screen, or, on a screen smaller than the card, as far
+# inside as it can.
+on_screen() {
     local x y width height
     read -r x y <<<"$(window_position)"
     read -r width height <<<"$(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')"
-    local right=$((x + 400)) bottom=$((y + 400))
-    ((x >= 0 && y >= 0)) || fail "$1: card at $x,$y on a ${width}x$height screen"
-    ((right <= width || x == 0)) || fail "$1: card at $x,$y on a ${width}x$height screen"
-    ((bottom <= height || y == 0)) || fail "$1: card at $x,$y on a ${width}x$height screen"
+    ((x >= 0 && y >= 0 && (x + 400 <= width || x == 0) && (y + 400 <= height || y == 0)))
+}
+
+# Fails unless the card is on screen; $1 says when.
+expect_on_screen() {
+    on_screen || fail "$1: card at $(window_position) on a $(xdpyinfo | awk '/dimensions:/ {print $2}') screen"
 }
