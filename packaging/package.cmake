@@ -22,8 +22,6 @@ install(FILES ${PROJECT_BINARY_DIR}/tolvane.1.gz DESTINATION ${CMAKE_INSTALL_MAN
 # The machine-readable copyright holds both licences in full: the code's and the face's.
 install(FILES data/copyright ${PROJECT_BINARY_DIR}/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES data/tolvane.lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
-    RENAME tolvane)
 
 # Every install from this tree, CPack's included, rewrites install_manifest.txt, so that file
 # cannot tell what an earlier install into another prefix wrote. Each install records its files

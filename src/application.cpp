@@ -13,6 +13,9 @@
 #include "svgpicture.h"
 #include "typeface.h"
 
+#include <QDBusConnection>
+
+#include <csignal>
 #include <memory>
 #include <vector>
 
@@ -20,6 +23,8 @@ using namespace std::chrono_literals;
 
 int runTolvane(char *programName, const MountedHook &mounted)
 {
+    // A peer that hangs up on a socket we write to is that write's error, never the card's end.
+    std::signal(SIGPIPE, SIG_IGN);
     const PlatformChoice platform = choosePlatform(probeDesktop());
     if (!platform.missing.isEmpty()) {
         qCCritical(lcTolvane).noquote() << "needs a graphical desktop:" << platform.missing;
@@ -45,8 +50,10 @@ int runTolvane(char *programName, const MountedHook &mounted)
     QGuiApplication::setDesktopFileName(QStringLiteral(TOLVANE_APP_ID));
 
     // A card already on this desktop is brought forward instead of a second one shown.
-    const QString desktop = CardHandover::desktopName(QGuiApplication::platformName());
-    if (!desktop.isEmpty() && CardHandover::handOver(desktop, 2s))
+    CardHandover handover(QDBusConnection::sessionBus());
+    const QString service = CardHandover::serviceName(QGuiApplication::platformName());
+    if (!service.isEmpty()
+        && handover.claimOrHandOver(service, 2s) == CardHandover::Outcome::HandedOver)
         return 0;
 
     SystemClock clock;
@@ -59,10 +66,8 @@ int runTolvane(char *programName, const MountedHook &mounted)
     auto window = std::make_unique<CardWindow>();
     QtWindowControl control(*window);
     const CardServices services{control, clock, random, typeface, background, exit, refresh};
-    CardHandover handover;
-    if (!desktop.isEmpty() && handover.listen(desktop))
-        QObject::connect(&handover, &CardHandover::comeForward, &control,
-                         [&control] { control.bringForward(onSuccess()); });
+    QObject::connect(&handover, &CardHandover::comeForward, &control,
+                     [&control] { control.bringForward(onSuccess()); });
 
     startUp(
         control,

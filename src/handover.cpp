@@ -1,23 +1,14 @@
 #include "handover.h"
 
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QDeadlineTimer>
 #include <QRegularExpression>
-#include <QSocketNotifier>
-
-#include <cstring>
-
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-// Plain sockets rather than QLocalServer: Qt Network would add a library of 1 MiB resident, and
-// its load time, to every start of the card for this one socket.
 
 namespace {
 
-const QByteArray request = "forward\n";
-const QByteArray answered = "ok\n";
+const QString objectPath = QStringLiteral("/") + QStringLiteral(TOLVANE_APP_ID).replace('.', '/');
+const QString applicationInterface = QStringLiteral("org.freedesktop.Application");
 
 // ":0", ":0.0" and "unix:0" are one X display; its screens share one card.
 QString xDisplay(QString display)
@@ -28,51 +19,41 @@ QString xDisplay(QString display)
     return display;
 }
 
-// A socket address in the abstract namespace: a leading NUL, then the name.
-struct AbstractAddress
+// Bus names allow letters, digits and underscores in an element: anything else is written as
+// an underscore and two hexadecimal digits.
+QString busNameElement(const QString &text)
 {
-    explicit AbstractAddress(const QString &name)
-    {
-        const QByteArray bytes = name.toUtf8().left(qsizetype(sizeof(address.sun_path)) - 1);
-        address.sun_family = AF_UNIX;
-        std::memcpy(address.sun_path + 1, bytes.constData(), std::size_t(bytes.size()));
-        length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + std::size_t(bytes.size()));
+    QString element;
+    for (const char byte : text.toUtf8()) {
+        if (QChar::isLetterOrNumber(uchar(byte)) && uchar(byte) < 0x80)
+            element += QLatin1Char(byte);
+        else
+            element += QStringLiteral("_%1").arg(uchar(byte), 2, 16, QLatin1Char('0')).toUpper();
     }
+    return element;
+}
 
-    const sockaddr *get() const { return reinterpret_cast<const sockaddr *>(&address); }
-
-    sockaddr_un address{};
-    socklen_t length;
-};
-
-int unixSocket()
+bool nameHasNoOwner(const QDBusMessage &reply)
 {
-    return socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    return reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown")
+           || reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner");
 }
 
 } // namespace
 
-struct CardHandover::Caller
-{
-    int socket;
-    std::unique_ptr<QSocketNotifier> readable;
-    QByteArray received;
-};
-
-CardHandover::CardHandover(QObject *parent)
+CardHandover::CardHandover(QDBusConnection bus, QObject *parent)
     : QObject(parent)
+    , _bus(std::move(bus))
 {}
 
 CardHandover::~CardHandover()
 {
-    while (!_callers.empty())
-        hangUp(_callers.front());
-    _listening.reset();
-    if (_socket >= 0)
-        ::close(_socket);
+    if (!_claimed.isEmpty())
+        _bus.unregisterService(_claimed);
+    _bus.unregisterObject(objectPath);
 }
 
-QString CardHandover::desktopName(const QString &platform)
+QString CardHandover::serviceName(const QString &platform)
 {
     QString desktop;
     if (platform == QLatin1String("xcb")) {
@@ -85,78 +66,40 @@ QString CardHandover::desktopName(const QString &platform)
     } else {
         return {};
     }
-    return QStringLiteral("tolvane-%1-%2").arg(getuid()).arg(desktop);
+    return QStringLiteral(TOLVANE_APP_ID ".") + busNameElement(desktop);
 }
 
-bool CardHandover::handOver(const QString &name, std::chrono::milliseconds patience)
+CardHandover::Outcome CardHandover::claimOrHandOver(const QString &service,
+                                                    std::chrono::milliseconds patience)
 {
+    if (!_bus.isConnected())
+        return Outcome::Alone;
     const QDeadlineTimer deadline(patience);
-    const int socket = unixSocket();
-    if (socket < 0)
-        return false;
-    const AbstractAddress address(name);
-    QByteArray reply;
-    // A listening card takes the connection at once, even while it is busy: only a missing
-    // card refuses it.
-    if (::connect(socket, address.get(), address.length) == 0
-        && write(socket, request.constData(), std::size_t(request.size())) == request.size()) {
-        pollfd readable{socket, POLLIN, 0};
-        while (reply.size() < answered.size()
-               && poll(&readable, 1, int(deadline.remainingTime())) > 0) {
-            char buffer[16];
-            const ssize_t got = ::read(socket, buffer, sizeof buffer);
-            if (got <= 0)
-                break;
-            reply.append(buffer, got);
+    // Answering first, so that a start that finds the name taken always finds it answered.
+    if (!_bus.registerObject(objectPath, this, QDBusConnection::ExportScriptableSlots))
+        return Outcome::Alone;
+    QDBusMessage activate = QDBusMessage::createMethodCall(
+        service, objectPath, applicationInterface, QStringLiteral("Activate"));
+    activate << QVariantMap();
+    // A card that ends between our claim and our call leaves the name free: claim it again,
+    // a few times at most.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (_bus.registerService(service)) {
+            _claimed = service;
+            return Outcome::Claimed;
         }
+        const QDBusMessage reply =
+            _bus.call(activate, QDBus::Block, int(std::max<qint64>(deadline.remainingTime(), 1)));
+        if (reply.type() == QDBusMessage::ReplyMessage)
+            return Outcome::HandedOver;
+        if (!nameHasNoOwner(reply) || deadline.hasExpired())
+            break;
     }
-    ::close(socket);
-    return reply == answered;
+    _bus.unregisterObject(objectPath);
+    return Outcome::Alone;
 }
 
-bool CardHandover::listen(const QString &name)
+void CardHandover::Activate(const QVariantMap &)
 {
-    _socket = unixSocket();
-    const AbstractAddress address(name);
-    if (_socket < 0 || ::bind(_socket, address.get(), address.length) != 0
-        || ::listen(_socket, 4) != 0)
-        return false;
-    _listening = std::make_unique<QSocketNotifier>(_socket, QSocketNotifier::Read);
-    connect(_listening.get(), &QSocketNotifier::activated, this, &CardHandover::accept);
-    return true;
-}
-
-void CardHandover::accept()
-{
-    for (int socket;
-         (socket = accept4(_socket, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;) {
-        Caller &caller = _callers.emplace_back(
-            Caller{socket, std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read), {}});
-        connect(caller.readable.get(), &QSocketNotifier::activated, this,
-                [this, &caller] { read(caller); });
-    }
-}
-
-void CardHandover::read(Caller &caller)
-{
-    char buffer[16];
-    const ssize_t got = ::read(caller.socket, buffer, sizeof buffer);
-    if (got > 0)
-        caller.received.append(buffer, got);
-    if (got > 0 && caller.received.size() < request.size())
-        return;
-    if (caller.received == request) {
-        emit comeForward();
-        // A few bytes into an empty socket: the write does not block.
-        [[maybe_unused]] const ssize_t sent =
-            write(caller.socket, answered.constData(), std::size_t(answered.size()));
-    }
-    hangUp(caller);
-}
-
-void CardHandover::hangUp(Caller &caller)
-{
-    caller.readable.reset();
-    ::close(caller.socket);
-    _callers.remove_if([&](const Caller &each) { return &each == &caller; });
+    emit comeForward();
 }

@@ -1,47 +1,47 @@
 #pragma once
 
+#include <QDBusConnection>
 #include <QObject>
+#include <QVariantMap>
 
 #include <chrono>
-#include <list>
-#include <memory>
 
-class QSocketNotifier;
-
-// One card per desktop. The first card on a desktop answers under a name made of the user and
-// the desktop; a later start there asks it to come forward rather than showing a second card.
-// The names are Unix sockets in Linux's abstract namespace: nothing is written to disk.
+// One card per desktop, through the user's session bus, as desktop applications do: the first
+// card on a desktop owns a bus name made for that desktop and answers the freedesktop.org
+// Activate call under it; a later start there asks it to come forward rather than showing a
+// second card. The bus lets in only its own user, and owning a name is one atomic step.
 class CardHandover final : public QObject
 {
     Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
 
 public:
-    explicit CardHandover(QObject *parent = nullptr);
+    enum class Outcome {
+        Claimed,    // this is the card on its desktop
+        HandedOver, // the card already there answered: this start has nothing more to do
+        Alone,      // no bus, or the card there did not answer in time: this start goes its own way
+    };
+
+    explicit CardHandover(QDBusConnection bus, QObject *parent = nullptr);
     ~CardHandover() override;
 
-    // The name for the desktop that `platform` runs on, from the environment; empty for
+    // The bus name for the desktop that `platform` runs on, from the environment; empty for
     // platforms that are no desktop (offscreen, for one).
-    static QString desktopName(const QString &platform);
+    static QString serviceName(const QString &platform);
 
-    // Asks the card answering under `name` to come forward. True once it has answered; false at
-    // once when no card answers there, or after `patience` when one is closing or hung.
-    static bool handOver(const QString &name, std::chrono::milliseconds patience);
-
-    // Answers later starts under `name`; false when another card answers there already.
-    bool listen(const QString &name);
+    // Claims `service` for this card, or asks the card that holds it to come forward and waits
+    // up to `patience` for its answer.
+    Outcome claimOrHandOver(const QString &service, std::chrono::milliseconds patience);
 
 signals:
     // A later start asks this card to be seen.
     void comeForward();
 
+public slots:
+    // org.freedesktop.Application.Activate, named as the interface names it.
+    Q_SCRIPTABLE void Activate(const QVariantMap &platformData);
+
 private:
-    struct Caller;
-
-    void accept();
-    void read(Caller &caller);
-    void hangUp(Caller &caller);
-
-    int _socket = -1;
-    std::unique_ptr<QSocketNotifier> _listening;
-    std::list<Caller> _callers;
+    QDBusConnection _bus;
+    QString _claimed;
 };

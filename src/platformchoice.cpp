@@ -63,13 +63,21 @@ DesktopProbe probeDesktop()
 
 PlatformChoice choosePlatform(const DesktopProbe &desktop)
 {
-    const QByteArray &chosen = desktop.chosenPlatform;
-    if (chosen.startsWith("xcb"))
-        return {{}, unreachableX(desktop)};
-    if (chosen.startsWith("wayland"))
-        return {{}, unusableWayland(desktop)};
-    if (!chosen.isEmpty())
-        return {};
+    // Read as Qt reads it: a list to try in turn, each entry a name with its own options.
+    if (!desktop.chosenPlatform.isEmpty()) {
+        QStringList unusable;
+        for (const QByteArray &entry : desktop.chosenPlatform.split(';')) {
+            if (entry.isEmpty())
+                continue;
+            const QString why = entry.startsWith("xcb")       ? unreachableX(desktop)
+                                : entry.startsWith("wayland") ? unusableWayland(desktop)
+                                                              : QString();
+            if (why.isEmpty())
+                return {entry, {}};
+            unusable << why;
+        }
+        return {{}, unusable.join(QLatin1String("; "))};
+    }
 
     if (!desktop.display.isEmpty() && desktop.canConnectToX(desktop.display))
         return {"xcb", {}};

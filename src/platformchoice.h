@@ -20,12 +20,13 @@ DesktopProbe probeDesktop();
 
 struct PlatformChoice
 {
-    QByteArray platform; // for Qt's -platform option; empty where Qt's own choice stands
+    QByteArray platform; // for Qt's -platform option
     QString missing;     // why there is no desktop to run on; empty when there is one
 };
 
 // X11 wherever an X display answers, XWayland included: there the card is placed, frameless
 // and kept out of the taskbar as it should be. Native Wayland otherwise, where Qt can do it.
 // Qt aborts when the platform it picks cannot start; asking first turns that into a plain
-// message. A platform the user chose stands, once it is known to be usable.
+// message. The platforms the user chose are tried in their order, and the first usable one
+// stands.
 PlatformChoice choosePlatform(const DesktopProbe &desktop);

@@ -159,10 +159,6 @@ void QtWindowControl::prepare(const WindowOptions &options)
     // Translucency picks the native window's visual, so it is settled before the window exists.
     _window.setAttribute(Qt::WA_TranslucentBackground, options.background.alpha() < 255);
     setWindowFlag(Qt::Tool, options.skipTaskbar);
-    if (options.skipTaskbar) {
-        _window.winId();
-        addSkipTaskbarState(_window);
-    }
 }
 
 void QtWindowControl::prepareForShowing(const WindowOptions &options, Completion ready)
@@ -201,18 +197,26 @@ void QtWindowControl::keepOnScreen()
         _window.move(place);
 }
 
+// Before start-up has shown the window, it is not ready to be seen: showing it then would map
+// it before its flags are final, and a later flag change maps it again, which makes window
+// managers forget its skip-taskbar state. Start-up brings it forward when it shows it anyway.
 void QtWindowControl::bringForward(Completion done)
 {
-    _window.setWindowState(_window.windowState() & ~Qt::WindowMinimized);
-    _window.show();
-    keepOnScreen();
-    _window.raise();
-    _window.activateWindow();
+    if (_window.isVisible()) {
+        _window.setWindowState(_window.windowState() & ~Qt::WindowMinimized);
+        keepOnScreen();
+        raiseAndActivate();
+    }
     complete(std::move(done));
 }
 
 void QtWindowControl::show(Completion done)
 {
+    // The native window is made once, here, with every flag already final.
+    if (_window.windowType() == Qt::Tool) {
+        _window.winId();
+        addSkipTaskbarState(_window);
+    }
     _window.setWindowState(_window.windowState() & ~Qt::WindowMinimized);
     _window.show();
     complete(std::move(done));
@@ -220,9 +224,14 @@ void QtWindowControl::show(Completion done)
 
 void QtWindowControl::focus(Completion done)
 {
+    raiseAndActivate();
+    complete(std::move(done));
+}
+
+void QtWindowControl::raiseAndActivate()
+{
     _window.raise();
     _window.activateWindow();
-    complete(std::move(done));
 }
 
 void QtWindowControl::startDrag(Completion done)

@@ -26,6 +26,7 @@ public:
     void close(Completion done) override;
 
     // Shows the window whole, in front and active: another start of the program found it.
+    // Does nothing until start-up has shown the window, which then comes forward anyway.
     void bringForward(Completion done);
 
 protected:
@@ -37,6 +38,7 @@ private:
     void prepare(const WindowOptions &options);
     void disarmDrag();
     void keepOnScreen();
+    void raiseAndActivate();
 
     QWidget &_window;
     // A drag is armed by the request and handed to the window manager on the first motion

@@ -7,7 +7,6 @@
 
 namespace {
 
-const QColor focusRing(0x1f, 0x3a, 0x5f);
 // On each button's ring, straight above the box.
 const QPoint exitRing = (Card::exitBox.center() - QPointF(0, Card::exitSide / 2 + 4)).toPoint();
 const QPoint refreshRing =
@@ -220,8 +219,10 @@ void TestCardAccess::keys()
 void TestCardAccess::focusRingShowsOnlyAfterKeys()
 {
     ActiveCard active;
+    // The card as it is drawn with no ring: a ring shows as a clear change from it.
+    const QImage withoutRing = active.fixture.render();
     const auto ringAt = [&](QPoint point) {
-        return near(pixelAt(active.fixture.render(), point), focusRing, 24);
+        return !near(pixelAt(active.fixture.render(), point), pixelAt(withoutRing, point), 24);
     };
     QVERIFY(!ringAt(refreshRing));
     QVERIFY(!ringAt(exitRing));

@@ -74,7 +74,7 @@ void TestCardDisplay::firstQuestIsPickedWhenMounted()
     fixture.random.draws = {12};
     const QuestCard &card = fixture.mount();
     QCOMPARE(card.currentQuest(), quests().at(12));
-    QCOMPARE(fixture.random.bounds, std::vector<std::size_t>{51});
+    QCOMPARE(fixture.random.bounds, std::vector<std::size_t>{std::size_t(quests().size())});
     QCOMPARE(card.refreshAngle(), 0.0);
     QVERIFY(!card.lastPressTime());
 }

@@ -1,19 +1,66 @@
 #include "handover.h"
 
+#include <QDBusConnectionInterface>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 
-#include <unistd.h>
+#include <atomic>
+#include <memory>
+#include <vector>
 
 using namespace std::chrono_literals;
 
 namespace {
 
-QString uniqueName(const char *what)
+// Each card in these tests has a connection of its own to the session bus, as a process has.
+QDBusConnection connection(const QString &name)
 {
-    return QStringLiteral("tolvane-test-%1-%2").arg(getpid()).arg(what);
+    return QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
 }
+
+QString service(const char *what)
+{
+    return QStringLiteral("org.tolvane.Test.%1_%2")
+        .arg(what)
+        .arg(QCoreApplication::applicationPid());
+}
+
+// A start of the card in a thread of its own, whose event loop answers the starts after it.
+class Start
+{
+public:
+    explicit Start(const QString &name)
+        : _handover(new CardHandover(connection(name)))
+    {
+        _handover->moveToThread(&_thread);
+        QObject::connect(&_thread, &QThread::finished, _handover, &QObject::deleteLater);
+        _thread.start();
+    }
+
+    ~Start()
+    {
+        _thread.quit();
+        _thread.wait();
+    }
+
+    CardHandover *handover() const { return _handover; }
+
+    // Starts the claim in the start's own thread; `outcome` is written when it is decided.
+    void claim(const QString &name, std::atomic<int> &outcome)
+    {
+        QMetaObject::invokeMethod(_handover, [this, name, &outcome] {
+            outcome = int(_handover->claimOrHandOver(name, 10s));
+        });
+    }
+
+private:
+    QThread _thread;
+    CardHandover *_handover;
+};
+
+constexpr int undecided = -1;
 
 } // namespace
 
@@ -22,28 +69,39 @@ class TestHandover : public QObject
     Q_OBJECT
 
 private slots:
-    void desktopNames_data();
-    void desktopNames();
-    void noCardAnswersAtOnce();
-    void firstCardComesForward();
-    void secondListenerIsRefused();
-    void hungCardIsWaitedForOnlySoLong();
+    void init();
+    void serviceNames_data();
+    void serviceNames();
+    void withoutABusEachStartIsAlone();
+    void theFirstStartClaimsAtOnce();
+    void laterStartsBringTheFirstForward();
+    void simultaneousStartsGiveOneCard();
+    void anEndedCardLeavesTheNameFree();
+    void aHungCardIsWaitedForOnlySoLong();
 };
 
-void TestHandover::desktopNames_data()
+void TestHandover::init()
+{
+    if (!QDBusConnection::sessionBus().isConnected())
+        QSKIP("no session bus: run under dbus-run-session");
+}
+
+void TestHandover::serviceNames_data()
 {
     QTest::addColumn<QString>("platform");
     QTest::addColumn<QByteArray>("display");
-    QTest::addColumn<QString>("name"); // after "tolvane-<uid>-"
+    QTest::addColumn<QString>("name");
 
-    QTest::newRow("X display") << "xcb" << QByteArray(":0") << "x11:0";
-    QTest::newRow("its screen") << "xcb" << QByteArray(":0.1") << "x11:0";
-    QTest::newRow("through its socket") << "xcb" << QByteArray("unix:0") << "x11:0";
-    QTest::newRow("another display") << "xcb" << QByteArray(":1") << "x11:1";
+    QTest::newRow("X display") << "xcb" << QByteArray(":0") << "org.tolvane.Tolvane.x11_3A0";
+    QTest::newRow("its screen") << "xcb" << QByteArray(":0.1") << "org.tolvane.Tolvane.x11_3A0";
+    QTest::newRow("through its socket")
+        << "xcb" << QByteArray("unix:0") << "org.tolvane.Tolvane.x11_3A0";
+    QTest::newRow("another display")
+        << "xcb" << QByteArray("localhost:10") << "org.tolvane.Tolvane.x11localhost_3A10";
     QTest::newRow("offscreen") << "offscreen" << QByteArray(":0") << "";
 }
 
-void TestHandover::desktopNames()
+void TestHandover::serviceNames()
 {
     QFETCH(QString, platform);
     QFETCH(QByteArray, display);
@@ -51,54 +109,93 @@ void TestHandover::desktopNames()
 
     const QByteArray saved = qgetenv("DISPLAY");
     qputenv("DISPLAY", display);
-    const QString actual = CardHandover::desktopName(platform);
+    const QString actual = CardHandover::serviceName(platform);
     qputenv("DISPLAY", saved);
-    QCOMPARE(actual,
-             name.isEmpty() ? QString() : QStringLiteral("tolvane-%1-").arg(getuid()) + name);
+    QCOMPARE(actual, name);
+    // The bus takes it as a name to own.
+    if (!name.isEmpty()) {
+        QDBusConnection bus = connection(QStringLiteral("names"));
+        QVERIFY(bus.registerService(actual));
+        QVERIFY(bus.unregisterService(actual));
+    }
 }
 
-void TestHandover::noCardAnswersAtOnce()
+void TestHandover::withoutABusEachStartIsAlone()
 {
-    QVERIFY(!CardHandover::handOver(uniqueName("none"), 60s));
+    CardHandover handover(QDBusConnection(QStringLiteral("never connected")));
+    QCOMPARE(handover.claimOrHandOver(service("nobus"), 10s), CardHandover::Outcome::Alone);
 }
 
-// The first card answers from its own event loop, here another thread's, as in another process.
-void TestHandover::firstCardComesForward()
+// At once, not after the patience: no card is there to wait for.
+void TestHandover::theFirstStartClaimsAtOnce()
 {
-    QThread firstCard;
-    auto *handover = new CardHandover;
-    handover->moveToThread(&firstCard);
-    connect(&firstCard, &QThread::finished, handover, &QObject::deleteLater);
-    QSignalSpy forward(handover, &CardHandover::comeForward);
-    firstCard.start();
-    bool listening = false;
-    QMetaObject::invokeMethod(
-        handover, [&] { listening = handover->listen(uniqueName("first")); },
-        Qt::BlockingQueuedConnection);
-    QVERIFY(listening);
-
-    QVERIFY(CardHandover::handOver(uniqueName("first"), 10s));
-    QTRY_COMPARE(forward.count(), 1);
-
-    firstCard.quit();
-    firstCard.wait();
+    CardHandover first(connection(QStringLiteral("first")));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QCOMPARE(first.claimOrHandOver(service("first"), 30s), CardHandover::Outcome::Claimed);
+    QVERIFY2(elapsed.elapsed() < 10'000, qPrintable(QString::number(elapsed.elapsed())));
+    QCOMPARE(QDBusConnection::sessionBus().interface()->serviceOwner(service("first")).value(),
+             connection(QStringLiteral("first")).baseService());
 }
 
-void TestHandover::secondListenerIsRefused()
+void TestHandover::laterStartsBringTheFirstForward()
 {
-    CardHandover first, second;
-    QVERIFY(first.listen(uniqueName("twice")));
-    QVERIFY(!second.listen(uniqueName("twice")));
+    Start first(QStringLiteral("forward-first"));
+    QSignalSpy forward(first.handover(), &CardHandover::comeForward);
+    std::atomic<int> firstOutcome = undecided;
+    first.claim(service("forward"), firstOutcome);
+    QTRY_COMPARE(firstOutcome.load(), int(CardHandover::Outcome::Claimed));
+
+    for (int later = 1; later <= 2; ++later) {
+        CardHandover next(connection(QStringLiteral("forward-%1").arg(later)));
+        QCOMPARE(next.claimOrHandOver(service("forward"), 10s), CardHandover::Outcome::HandedOver);
+        QTRY_COMPARE(forward.count(), later);
+    }
+}
+
+// Six starts at the same moment, each in its own thread with its own connection: the bus gives
+// the name to exactly one, and the others bring that one forward.
+void TestHandover::simultaneousStartsGiveOneCard()
+{
+    constexpr int starts = 6;
+    std::vector<std::unique_ptr<Start>> cards;
+    std::vector<std::atomic<int>> outcomes(starts);
+    for (int i = 0; i < starts; ++i) {
+        cards.push_back(std::make_unique<Start>(QStringLiteral("together-%1").arg(i)));
+        outcomes[std::size_t(i)] = undecided;
+    }
+    for (int i = 0; i < starts; ++i)
+        cards[std::size_t(i)]->claim(service("together"), outcomes[std::size_t(i)]);
+    QTRY_VERIFY(std::ranges::none_of(outcomes, [](const auto &o) { return o == undecided; }));
+    const auto count = [&](CardHandover::Outcome outcome) {
+        return std::ranges::count_if(outcomes, [&](const auto &o) { return o == int(outcome); });
+    };
+    QCOMPARE(count(CardHandover::Outcome::Claimed), 1);
+    QCOMPARE(count(CardHandover::Outcome::HandedOver), starts - 1);
+}
+
+void TestHandover::anEndedCardLeavesTheNameFree()
+{
+    {
+        CardHandover first(connection(QStringLiteral("ended-first")));
+        QCOMPARE(first.claimOrHandOver(service("ended"), 10s), CardHandover::Outcome::Claimed);
+    }
+    CardHandover next(connection(QStringLiteral("ended-next")));
+    QCOMPARE(next.claimOrHandOver(service("ended"), 10s), CardHandover::Outcome::Claimed);
 }
 
 // A card whose event loop never comes round to answering (here: this thread's, busy asking):
-// the new start goes its own way.
-void TestHandover::hungCardIsWaitedForOnlySoLong()
+// the new start goes its own way once its patience is spent, and not before.
+void TestHandover::aHungCardIsWaitedForOnlySoLong()
 {
-    CardHandover hung;
+    CardHandover hung(connection(QStringLiteral("hung")));
     QSignalSpy forward(&hung, &CardHandover::comeForward);
-    QVERIFY(hung.listen(uniqueName("hung")));
-    QVERIFY(!CardHandover::handOver(uniqueName("hung"), 200ms));
+    QCOMPARE(hung.claimOrHandOver(service("hung"), 10s), CardHandover::Outcome::Claimed);
+    CardHandover next(connection(QStringLiteral("hung-next")));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QCOMPARE(next.claimOrHandOver(service("hung"), 300ms), CardHandover::Outcome::Alone);
+    QVERIFY(elapsed.elapsed() >= 250);
     QCOMPARE(forward.count(), 0);
 }
 

@@ -44,20 +44,34 @@ void TestPlatformChoice::choice_data()
         << QByteArray() << QByteArray() << false << QByteArray() << true << QByteArray()
         << "neither DISPLAY nor WAYLAND_DISPLAY is set";
     QTest::newRow("xcb chosen") << QByteArray("xcb") << QByteArray(":0") << true
-                                << QByteArray("wayland-0") << true << QByteArray() << "";
+                                << QByteArray("wayland-0") << true << QByteArray("xcb") << "";
     QTest::newRow("xcb chosen, no X")
         << QByteArray("xcb") << QByteArray() << false << QByteArray("wayland-0") << true
         << QByteArray() << "DISPLAY is not set";
-    QTest::newRow("wayland chosen") << QByteArray("wayland") << QByteArray(":0") << true
-                                    << QByteArray("wayland-0") << true << QByteArray() << "";
+    QTest::newRow("wayland chosen")
+        << QByteArray("wayland") << QByteArray(":0") << true << QByteArray("wayland-0") << true
+        << QByteArray("wayland") << "";
     QTest::newRow("wayland chosen, no support")
         << QByteArray("wayland-egl") << QByteArray(":0") << true << QByteArray("wayland-0") << false
         << QByteArray() << noWaylandSupport;
     QTest::newRow("wayland chosen, no compositor")
         << QByteArray("wayland") << QByteArray(":0") << true << QByteArray() << true << QByteArray()
         << "WAYLAND_DISPLAY is not set";
-    QTest::newRow("another platform chosen") << QByteArray("offscreen") << QByteArray() << false
-                                             << QByteArray() << false << QByteArray() << "";
+    QTest::newRow("another platform chosen")
+        << QByteArray("offscreen") << QByteArray() << false << QByteArray() << false
+        << QByteArray("offscreen") << "";
+    QTest::newRow("a list, the first entry unusable")
+        << QByteArray("wayland;xcb") << QByteArray(":0") << true << QByteArray() << false
+        << QByteArray("xcb") << "";
+    QTest::newRow("a list, the first entry usable")
+        << QByteArray("wayland;xcb") << QByteArray(":0") << true << QByteArray("wayland-0") << true
+        << QByteArray("wayland") << "";
+    QTest::newRow("a list with options and an empty entry")
+        << QByteArray(";xcb:nograb;offscreen") << QByteArray(":0") << true << QByteArray() << false
+        << QByteArray("xcb:nograb") << "";
+    QTest::newRow("a list, nothing usable")
+        << QByteArray("wayland;xcb") << QByteArray() << false << QByteArray() << false
+        << QByteArray() << "WAYLAND_DISPLAY is not set; DISPLAY is not set";
 }
 
 void TestPlatformChoice::choice()

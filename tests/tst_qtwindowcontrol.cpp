@@ -44,6 +44,7 @@ private slots:
     void preparesAnyWindowIntoTheCardShape();
     void framesPlacesAndShows();
     void placesTheWindowWhereItIsSeenWhole();
+    void comesForwardOnlyOnceStartUpHasShownIt();
     void dragNeedsAShownWindow();
     void armedDragIsHandedOverOnTheFirstHeldMotion_data();
     void armedDragIsHandedOverOnTheFirstHeldMotion();
@@ -116,6 +117,31 @@ void TestQtWindowControl::placesTheWindowWhereItIsSeenWhole()
     QCOMPARE(window.pos(), QPoint(screen.right() + 1 - 400,
                                   std::min(startPosition.y(), screen.bottom() + 1 - 400)));
     QVERIFY(screen.contains(QRect(window.pos(), window.size())));
+}
+
+// A later start may ask for the card while start-up is still preparing it: the window must not
+// be made or shown before its flags are final.
+void TestQtWindowControl::comesForwardOnlyOnceStartUpHasShownIt()
+{
+    QWidget window;
+    QtWindowControl control(window);
+    QVERIFY(
+        !await([&](Completion done) { control.prepareForShowing(startWindowOptions(), done); }));
+    QVERIFY(!await([&](Completion done) { control.bringForward(done); }));
+    QVERIFY(!window.isVisible());
+    QVERIFY(!window.windowHandle());
+
+    QVERIFY(!await([&](Completion done) { control.removeFrame(done); }));
+    QVERIFY(!window.windowHandle());
+    QVERIFY(!await([&](Completion done) { control.show(done); }));
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.windowHandle()->flags() & (Qt::FramelessWindowHint | Qt::WindowType_Mask),
+             Qt::FramelessWindowHint | Qt::Tool);
+
+    window.setWindowState(Qt::WindowMinimized);
+    QVERIFY(!await([&](Completion done) { control.bringForward(done); }));
+    QVERIFY(!(window.windowState() & Qt::WindowMinimized));
+    QVERIFY(window.isVisible());
 }
 
 void TestQtWindowControl::dragNeedsAShownWindow()

@@ -1,6 +1,7 @@
 #include "fakes.h"
 #include "quests.h"
 
+#include <QSet>
 #include <QTest>
 
 class TestQuests : public QObject
@@ -13,14 +14,17 @@ private slots:
     void platformPicksAreUniform();
 };
 
+// Each entry is a quest of its own, shown as it stands: no blanks, no stray spaces around it,
+// no line breaks to upset the layout, no entry twice to skew the pick.
 void TestQuests::catalogueHoldsTheQuests()
 {
     const QStringList &catalogue = quests();
-    QCOMPARE(catalogue.size(), 51);
-    QCOMPARE(catalogue.first(), "Drink a glass of water!");
-    QCOMPARE(catalogue.at(25), "Eat Nutella with a spoon ;)");
-    QCOMPARE(catalogue.at(42), "Tell your coworker that 'Microsoft excel is my passion'");
-    QCOMPARE(catalogue.last(), "Use Copilot this time.");
+    QVERIFY(!catalogue.isEmpty());
+    for (const QString &quest : catalogue) {
+        QVERIFY2(!quest.isEmpty() && quest == quest.trimmed(), qPrintable(quest));
+        QVERIFY2(!quest.contains('\n'), qPrintable(quest));
+    }
+    QCOMPARE(QSet<QString>(catalogue.begin(), catalogue.end()).size(), catalogue.size());
     QCOMPARE(&quests(), &catalogue);
 }
 

@@ -41,13 +41,14 @@ void TestStartup::preparesMountsThenFramesPlacesShowsAndFocuses()
     start();
     QCOMPARE(window.calls, QStringList({"initialise", "mount", "prepareForShowing", "removeFrame",
                                         "setPosition", "show", "focus"}));
-    QCOMPARE(window.position, QPoint(1100, 400));
+    QCOMPARE(window.position, startPosition);
     QVERIFY(window.options);
-    QCOMPARE(window.options->size, QSize(400, 400));
-    QCOMPARE(window.options->background, QColor(0, 0, 0, 0));
-    QVERIFY(window.options->skipTaskbar);
-    QVERIFY(!window.options->alwaysOnTop);
-    QVERIFY(window.options->titleBarStyle == TitleBarStyle::Normal);
+    const WindowOptions expected = startWindowOptions();
+    QCOMPARE(window.options->size, expected.size);
+    QCOMPARE(window.options->background, expected.background);
+    QCOMPARE(window.options->skipTaskbar, expected.skipTaskbar);
+    QCOMPARE(window.options->alwaysOnTop, expected.alwaysOnTop);
+    QVERIFY(window.options->titleBarStyle == expected.titleBarStyle);
     QVERIFY(!gaveUp);
 }
 

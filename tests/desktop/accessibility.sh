@@ -9,10 +9,7 @@ require dbus-daemon /usr/libexec/at-spi-bus-launcher
     || { echo "SKIP: python3-gi with the Atspi 2.0 typelib is missing"; exit 77; }
 start_session
 
-# A private session bus and accessibility bus, as a desktop session has.
-read -r bus_address bus_pid < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 | paste -s -d ' ')
-session_pids+=("$bus_pid")
-export DBUS_SESSION_BUS_ADDRESS=$bus_address
+# An accessibility bus beside the session's bus, as a desktop session has.
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 session_pids+=($!)
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

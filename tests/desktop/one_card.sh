@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One card per desktop: a second start brings the first forward (shown, raised, active) and
 # ends at once with status 0; the same once the first was moved. A card on another display
-# is a card of its own.
+# is a card of its own. A first card that cannot answer is given up on, and lives on when it
+# can again. Starts at the same moment give one card.
 source "$(dirname "$0")/session.sh"
 start_session
 start_tolvane
@@ -53,5 +54,49 @@ session_pids+=($!)
 wait_for 10 xdotool search --onlyvisible --class '^tolvane$' || fail "no card on the second display"
 kill -0 "$TOLVANE_PID" || fail "the first card ended"
 DISPLAY=$other
+
+card_windows() {
+    xdotool search --onlyvisible --class '^tolvane$' 2>/dev/null | wc -l
+}
+
+# Stopped, the first card cannot answer: the next start waits 2 s for it, then shows its own.
+# Resumed, the first answers a caller that has gone, and goes on.
+kill -STOP "$TOLVANE_PID"
+"$TOLVANE" >"$ARTIFACTS/unanswered.out" 2>&1 &
+unanswered=$!
+session_pids+=("$unanswered")
+wait_for 10 sh -c "[ \$(xdotool search --onlyvisible --class '^tolvane$' | wc -l) = 2 ]" \
+    || fail "no card of its own beside a stopped card"
+kill -CONT "$TOLVANE_PID"
+sleep 1
+kill -0 "$TOLVANE_PID" || fail "the first card ended once resumed"
+kill "$unanswered"
+wait "$unanswered" 2>/dev/null || true
 exit_tolvane
-echo "PASS: a second start brings the first card forward; other displays have their own"
+
+# Six starts at once, ten times: one card each time, the other five bring it forward and end
+# with status 0.
+for trial in $(seq 10); do
+    pids=()
+    for i in $(seq 6); do
+        "$TOLVANE" >"$ARTIFACTS/together-$i.out" 2>&1 &
+        pids+=($!)
+    done
+    session_pids+=("${pids[@]}")
+    wait_for 10 sh -c "[ \$(ps -o pid= -p '${pids[*]}' | wc -l) = 1 ]" \
+        || fail "trial $trial: $(ps -o pid= -p "${pids[*]}" | wc -l) of six starts still running"
+    wait_for 5 sh -c "[ \$(xdotool search --onlyvisible --class '^tolvane$' | wc -l) = 1 ]" \
+        || fail "trial $trial: $(card_windows) cards"
+    for pid in "${pids[@]}"; do
+        if kill -0 "$pid" 2>/dev/null; then
+            kill "$pid"
+            wait "$pid" 2>/dev/null || true
+        else
+            status=0
+            wait "$pid" || status=$?
+            ((status == 0)) || fail "trial $trial: a start ended with $status"
+        fi
+    done
+done
+echo "PASS: a second start brings the first card forward; other displays have their own; a" \
+    "stopped card is given up on and lives on; six starts at once give one card"

@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Sourced by the desktop tests: a private X display with openbox and picom, torn down by
-# process id when the test ends. Set TOLVANE_NO_WM=1 or TOLVANE_NO_COMPOSITOR=1 to leave one out,
-# TOLVANE_SCREEN=WxH for another screen size than 1920x1080.
+# process id when the test ends, and a private session bus, as a desktop session has. Set
+# TOLVANE_NO_WM=1 or TOLVANE_NO_COMPOSITOR=1 to leave one out, TOLVANE_SCREEN=WxH for another
+# screen size than 1920x1080.
 set -euo pipefail
 
 : "${TOLVANE:?path of the tolvane binary}"
@@ -55,8 +56,22 @@ require() {
     exit 77
 }
 
+# A session bus of the test's own, stopped with the session. Its socket is in a folder only this
+# user may enter, as a desktop session's is (/run/user/<uid>/bus).
+start_bus() {
+    require dbus-daemon
+    local address pid folder
+    folder=$(mktemp -d)
+    cleanup_hooks+=("rm -rf '$folder'")
+    read -r address pid < <(dbus-daemon --session --fork --address="unix:path=$folder/bus" \
+        --print-address=1 --print-pid=1 | paste -s -d ' ')
+    session_pids+=("$pid")
+    export DBUS_SESSION_BUS_ADDRESS=$address
+}
+
 start_session() {
     require Xvfb xdpyinfo hsetroot xdotool xwininfo xprop import convert compare
+    [[ -n ${session_bus_started:-} ]] || { start_bus; session_bus_started=1; }
     [[ ${TOLVANE_NO_WM:-0} == 1 ]] || require openbox
     [[ ${TOLVANE_NO_COMPOSITOR:-0} == 1 ]] || require picom
     local n=90
