@@ -16,4 +16,5 @@ check() {
 
 check "DISPLAY unset" env -u DISPLAY -u WAYLAND_DISPLAY
 check "no X server" env -u WAYLAND_DISPLAY DISPLAY=:4999
+check "a list of platforms, none there" env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM='wayland;xcb'
 echo "PASS"

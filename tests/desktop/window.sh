@@ -29,4 +29,10 @@ for corner in "1100 400" "1499 400" "1100 799" "1499 799"; do
 done
 centre=$(pixel desktop 1300 700)
 colour_near "$centre" "$root" 40 && fail "the card is not drawn: $centre"
-echo "PASS: window at 1100,400, 400x400, depth 32, frameless, no taskbar entry, clear corners"
+exit_tolvane
+
+# A list of platforms, as Qt reads QT_QPA_PLATFORM: the first usable one is taken.
+QT_QPA_PLATFORM='wayland;xcb' WAYLAND_DISPLAY='' start_tolvane
+exit_tolvane
+echo "PASS: window at 1100,400, 400x400, depth 32, frameless, no taskbar entry, clear corners;" \
+    "QT_QPA_PLATFORM='wayland;xcb' runs on X"
