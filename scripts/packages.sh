@@ -4,7 +4,8 @@ build_packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev)
 package_packages=(dpkg-dev file binutils gzip desktop-file-utils appstream lintian groff-base man-db)
 desktop_test_packages=(xvfb openbox picom xdotool x11-utils imagemagick hsetroot libxtst-dev
     x11-xserver-utils dbus-daemon dbus-x11 at-spi2-core python3-gi gir1.2-atspi-2.0
-    weston mutter xwayland qt6-wayland)
+    weston mutter xwayland qt6-wayland
+    awesome jwm xmonad herbstluftwm fluxbox i3-wm xfwm4 icewm)
 
 install_packages() {
     local missing=()

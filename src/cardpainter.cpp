@@ -27,6 +27,13 @@ QImage layer(QSizeF size, qreal dpr)
     return image;
 }
 
+// A clear layer covering at least `reach`, from and to whole device pixels.
+CardPainter::PlacedLayer alignedLayer(const QRectF &reach, qreal dpr)
+{
+    const QRect device = QRectF(reach.topLeft() * dpr, reach.size() * dpr).toAlignedRect();
+    return {layer(QSizeF(device.size()) / dpr, dpr), QPointF(device.topLeft()) / dpr};
+}
+
 // Whether a cached layer was rendered for this device pixel ratio.
 bool current(const QImage &layer, qreal dpr)
 {
@@ -87,9 +94,9 @@ const QImage &CardPainter::backdrop(qreal dpr)
     return _backdrop;
 }
 
-const QImage &CardPainter::questLayer(qreal dpr, const QString &quest)
+const CardPainter::PlacedLayer &CardPainter::questLayer(qreal dpr, const QString &quest)
 {
-    if (current(_quest, dpr) && quest == _questText)
+    if (current(_quest.image, dpr) && quest == _questText)
         return _quest;
     _questText = quest;
     const LaidOutText text = _typeface.layOut(quest, questStyle, Card::questWidth);
@@ -100,35 +107,33 @@ const QImage &CardPainter::questLayer(qreal dpr, const QString &quest)
                              .adjusted(-overhang, -overhang, overhang, overhang)
                              .translated(Card::questOrigin)
                              .intersected(Card::rect);
-    // The layer starts on a whole device pixel, so that frames place it pixel for pixel.
-    const QRect device = QRectF(reach.topLeft() * dpr, reach.size() * dpr).toAlignedRect();
-    _questTopLeft = QPointF(device.topLeft()) / dpr;
-    _quest = layer(QSizeF(device.size()) / dpr, dpr);
+    _quest = alignedLayer(reach, dpr);
     {
-        QPainter painter(&_quest);
+        QPainter painter(&_quest.image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(questStyle.colour);
-        text.layout->draw(&painter, Card::questOrigin - _questTopLeft);
+        text.layout->draw(&painter, Card::questOrigin - _quest.topLeft);
     }
-    roundCorners(_quest, Card::rect.translated(-_questTopLeft), Card::contentRadius);
+    roundCorners(_quest.image, Card::rect.translated(-_quest.topLeft), Card::contentRadius);
     return _quest;
 }
 
 void CardPainter::viewRebuilt()
 {
     if (_questInStandIn)
-        _quest = QImage();
+        _quest = PlacedLayer();
 }
 
-const QImage &CardPainter::button(QImage &cache, Picture &picture, const QRectF &box, qreal dpr)
+const CardPainter::PlacedLayer &CardPainter::button(PlacedLayer &cache, Picture &picture,
+                                                    const QRectF &box, qreal dpr)
 {
-    if (current(cache, dpr))
+    if (current(cache.image, dpr))
         return cache;
-    cache = layer(box.size() + 2 * QSizeF(buttonMargin, buttonMargin), dpr);
-    QPainter painter(&cache);
+    cache =
+        alignedLayer(box.adjusted(-buttonMargin, -buttonMargin, buttonMargin, buttonMargin), dpr);
+    QPainter painter(&cache.image);
     prepare(painter);
-    paintPicture(painter, picture, QRectF(QPointF(buttonMargin, buttonMargin), box.size()),
-                 Fit::Contain);
+    paintPicture(painter, picture, box.translated(-cache.topLeft), Fit::Contain);
     return cache;
 }
 
@@ -148,22 +153,21 @@ void CardPainter::paint(QPainter &painter, const QString &quest, double refreshA
     // with neither antialiasing nor filtering asked for.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QPointF margin(buttonMargin, buttonMargin);
 
     // Nothing is painted behind the card: the desktop shows through where the card is clear.
     // The backdrop holds the shadow and, clipped to the card's rounded corners, its background.
     painter.drawImage(Card::rect.topLeft(), backdrop(dpr));
-    const QImage &questLines = questLayer(dpr, quest);
-    painter.drawImage(_questTopLeft, questLines);
+    const PlacedLayer &questLines = questLayer(dpr, quest);
+    painter.drawImage(questLines.topLeft, questLines.image);
     // The buttons lie inside the rounded clip at any rotation, so they need no clip of their own.
-    painter.drawImage(Card::exitBox.topLeft() - margin,
-                      button(_exitButton, _exit, Card::exitBox, dpr));
+    const PlacedLayer &exit = button(_exitButton, _exit, Card::exitBox, dpr);
+    painter.drawImage(exit.topLeft, exit.image);
     // Filtering smooths what is turned.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.save();
     rotateAbout(painter, Card::refreshBox.center(), refreshAngle);
-    painter.drawImage(Card::refreshBox.topLeft() - margin,
-                      button(_refreshButton, _refresh, Card::refreshBox, dpr));
+    const PlacedLayer &refresh = button(_refreshButton, _refresh, Card::refreshBox, dpr);
+    painter.drawImage(refresh.topLeft, refresh.image);
     painter.restore();
 
     if (!focusBox.isEmpty()) {

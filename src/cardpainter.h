@@ -28,21 +28,29 @@ public:
     // What the refresh icon may cover at any rotation: all a turn of it needs repainted.
     static QRect refreshArea();
 
+    // A cached layer and where it goes, in logical pixels: always on a whole device pixel, so
+    // that frames place it pixel for pixel at any scale.
+    struct PlacedLayer
+    {
+        QImage image;
+        QPointF topLeft;
+    };
+
 private:
     const QImage &backdrop(qreal dpr);
-    const QImage &questLayer(qreal dpr, const QString &quest);
-    static const QImage &button(QImage &cache, Picture &picture, const QRectF &box, qreal dpr);
+    const PlacedLayer &questLayer(qreal dpr, const QString &quest);
+    static const PlacedLayer &button(PlacedLayer &cache, Picture &picture, const QRectF &box,
+                                     qreal dpr);
 
     Typeface &_typeface;
     Picture &_background;
     Picture &_exit;
     Picture &_refresh;
 
-    QImage _backdrop; // shadow, then the background clipped to the card
-    QImage _quest;    // the quest's lines, as far as their ink reaches
-    QPointF _questTopLeft;
+    QImage _backdrop;   // shadow, then the background clipped to the card
+    PlacedLayer _quest; // the quest's lines, as far as their ink reaches
     QString _questText;
     bool _questInStandIn = false;
-    QImage _exitButton; // each button's picture fitted into its box, the size of the box
-    QImage _refreshButton;
+    PlacedLayer _exitButton; // each button's picture fitted into its box, with a clear margin
+    PlacedLayer _refreshButton;
 };

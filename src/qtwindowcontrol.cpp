@@ -3,7 +3,9 @@
 #include "requests.h"
 #include "screenplacement.h"
 
+#include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWidget>
@@ -11,7 +13,15 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+
 namespace {
+
+using namespace std::chrono_literals;
+
+// How long a window manager that says it moves windows has to take the pointer, before the
+// window moves itself.
+constexpr auto handoverPatience = 150ms;
 
 xcb_connection_t *x11Connection()
 {
@@ -59,34 +69,57 @@ bool primaryButtonStillHeld(QWindow &window)
     return held;
 }
 
-// Asks an EWMH window manager to move the window with the keyboard, as its own move command does.
-bool requestKeyboardMove(QWindow &window)
+xcb_window_t rootWindow(xcb_connection_t *connection)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+// Whether the window manager says it moves windows for their programs (_NET_WM_MOVERESIZE in
+// _NET_SUPPORTED). Outside X11, the compositor always does.
+bool windowManagerMoves()
 {
     xcb_connection_t *connection = x11Connection();
     if (!connection)
-        return false;
+        return true;
+    const xcb_atom_t supported = internAtom(connection, "_NET_SUPPORTED");
     const xcb_atom_t moveResize = internAtom(connection, "_NET_WM_MOVERESIZE");
-    if (moveResize == XCB_ATOM_NONE)
-        return false;
-    constexpr uint32_t moveKeyboard = 10; // _NET_WM_MOVERESIZE_MOVE_KEYBOARD
+    const auto cookie = xcb_get_property(connection, false, rootWindow(connection), supported,
+                                         XCB_ATOM_ATOM, 0, 4096);
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
+    bool found = false;
+    if (reply && reply->format == 32) {
+        const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+        const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
+        found = moveResize != XCB_ATOM_NONE
+                && std::find(atoms, atoms + count, moveResize) != atoms + count;
+    }
+    free(reply);
+    return found;
+}
+
+// _NET_WM_MOVERESIZE's directions.
+enum class MoveBy : uint32_t { Keyboard = 10, Cancel = 11 };
+
+// Asks an EWMH window manager to move the window with the keyboard, as its own move command
+// does, from `from` (on the root window, in device pixels); or to stop moving it.
+void requestMove(QWindow &window, MoveBy by, QPoint from)
+{
+    xcb_connection_t *connection = x11Connection();
     constexpr uint32_t fromApplication = 1;
-    const QPoint centre = window.geometry().center() * window.devicePixelRatio();
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = xcb_window_t(window.winId());
-    message.type = moveResize;
-    message.data.data32[0] = uint32_t(centre.x());
-    message.data.data32[1] = uint32_t(centre.y());
-    message.data.data32[2] = moveKeyboard;
+    message.type = internAtom(connection, "_NET_WM_MOVERESIZE");
+    message.data.data32[0] = uint32_t(from.x());
+    message.data.data32[1] = uint32_t(from.y());
+    message.data.data32[2] = uint32_t(by);
     message.data.data32[3] = 0; // no button
     message.data.data32[4] = fromApplication;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    xcb_send_event(connection, false, root,
+    xcb_send_event(connection, false, rootWindow(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(connection);
-    return true;
 }
 
 // The parts of every screen that windows may use, without panels and docks.
@@ -154,7 +187,8 @@ void QtWindowControl::prepare(const WindowOptions &options)
     _window.setWindowState(_window.windowState() & ~Qt::WindowMaximized);
     _window.setWindowState(_window.windowState() & ~Qt::WindowMinimized);
     // Fixed, so that tiling compositors float the card rather than stretch it.
-    _window.setFixedSize(options.size);
+    _size = options.size;
+    _window.setFixedSize(_size);
     setWindowFlag(Qt::WindowStaysOnTopHint, options.alwaysOnTop);
     // Translucency picks the native window's visual, so it is settled before the window exists.
     _window.setAttribute(Qt::WA_TranslucentBackground, options.background.alpha() < 255);
@@ -187,6 +221,17 @@ void QtWindowControl::setPosition(QPoint topLeft, Completion done)
     complete(std::move(done));
 }
 
+// On a screen of another scale the native window keeps its size in device pixels, which is
+// another size in logical ones: the window is given its logical size again, and kept in view.
+void QtWindowControl::fitToScreen()
+{
+    if (_size.isValid() && _window.size() != _size) {
+        _window.setFixedSize(_size);
+        _window.resize(_size);
+    }
+    keepOnScreen();
+}
+
 void QtWindowControl::keepOnScreen()
 {
     if (!_window.isVisible() || !placesItsOwnWindows())
@@ -213,10 +258,12 @@ void QtWindowControl::bringForward(Completion done)
 void QtWindowControl::show(Completion done)
 {
     // The native window is made once, here, with every flag already final.
-    if (_window.windowType() == Qt::Tool) {
-        _window.winId();
+    _window.winId();
+    if (_window.windowType() == Qt::Tool)
         addSkipTaskbarState(_window);
-    }
+    // Qt applies a new screen's scale only after telling of the new screen.
+    connect(_window.windowHandle(), &QWindow::screenChanged, this, &QtWindowControl::fitToScreen,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     _window.setWindowState(_window.windowState() & ~Qt::WindowMinimized);
     _window.show();
     complete(std::move(done));
@@ -242,8 +289,10 @@ void QtWindowControl::startDrag(Completion done)
         return;
     }
     if (!(window->windowStates() & Qt::WindowFullScreen)) {
-        disarmDrag();
-        _armedWindow = window;
+        endDrag();
+        _drag = Drag::Armed;
+        _dragWindow = window;
+        _pointerInWindow = QCursor::pos(window->screen()) - _window.pos();
         window->installEventFilter(this);
     }
     complete(std::move(done));
@@ -256,38 +305,105 @@ void QtWindowControl::startKeyboardMove(Completion done)
         complete(std::move(done), RequestFailure{"keyboard move", "the window is not shown"});
     else if (window->windowStates() & Qt::WindowFullScreen)
         complete(std::move(done));
-    else if (!requestKeyboardMove(*window))
+    else if (!x11Connection() || !windowManagerMoves())
         complete(std::move(done),
-                 RequestFailure{"keyboard move", "the platform cannot move this window from "
+                 RequestFailure{"keyboard move", "the window manager cannot move windows from "
                                                  "the keyboard"});
-    else
+    else {
+        requestMove(*window, MoveBy::Keyboard,
+                    window->geometry().center() * window->devicePixelRatio());
+        _keyboardMoveWindow = window;
+        window->installEventFilter(this);
         complete(std::move(done));
+    }
 }
 
-void QtWindowControl::disarmDrag()
+void QtWindowControl::endDrag()
 {
-    if (QWindow *window = std::exchange(_armedWindow, nullptr))
+    QWindow *window = std::exchange(_dragWindow, nullptr);
+    if (!window)
+        return;
+    if (_drag == Drag::Following)
+        window->setMouseGrabEnabled(false);
+    _drag = Drag::None;
+    if (window != _keyboardMoveWindow)
         window->removeEventFilter(this);
+}
+
+void QtWindowControl::followPointer(QPointF globalPosition)
+{
+    if (_drag != Drag::Following) {
+        _drag = Drag::Following;
+        // The pointer is ours until the release, wherever it goes: the window manager let go of
+        // it, or never had it.
+        _dragWindow->setMouseGrabEnabled(true);
+    }
+    _window.move(globalPosition.toPoint() - _pointerInWindow);
+}
+
+// Some window managers start a keyboard move without taking the keyboard, and then move the
+// window with the pointer until a click: the keys that end a keyboard move reach us instead,
+// and we end their move.
+void QtWindowControl::watchKeyboardMove(QEvent *event)
+{
+    bool ends = false;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        ends = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+        if (ends)
+            requestMove(*_keyboardMoveWindow, MoveBy::Cancel, {});
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::Hide:
+    case QEvent::FocusOut:
+        ends = true;
+        break;
+    default:
+        break;
+    }
+    if (ends && _keyboardMoveWindow != _dragWindow)
+        _keyboardMoveWindow->removeEventFilter(this);
+    if (ends)
+        _keyboardMoveWindow = nullptr;
 }
 
 bool QtWindowControl::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != _armedWindow)
+    if (watched == _keyboardMoveWindow)
+        watchKeyboardMove(event);
+    if (watched != _dragWindow)
         return false;
     switch (event->type()) {
-    case QEvent::MouseMove:
-        if (!(static_cast<QMouseEvent *>(event)->buttons() & Qt::LeftButton))
+    case QEvent::MouseMove: {
+        const auto *motion = static_cast<QMouseEvent *>(event);
+        if (!(motion->buttons() & Qt::LeftButton)) {
+            endDrag();
             break;
-        disarmDrag();
-        if (primaryButtonStillHeld(*static_cast<QWindow *>(watched))
-            && !static_cast<QWindow *>(watched)->startSystemMove())
-            reportFailure({"start drag", "the platform cannot move this window"});
+        }
+        if (_drag == Drag::Armed) {
+            if (!primaryButtonStillHeld(*_dragWindow)) {
+                endDrag();
+            } else if (windowManagerMoves() && _dragWindow->startSystemMove()) {
+                // A window manager that took the move holds the pointer: no more motion comes
+                // to us.
+                _drag = Drag::HandedOver;
+                _handoverDeadline.setRemainingTime(handoverPatience);
+            } else {
+                followPointer(motion->globalPosition());
+            }
+        } else if (_drag == Drag::Following
+                   || (_drag == Drag::HandedOver && _handoverDeadline.hasExpired())) {
+            followPointer(motion->globalPosition());
+        }
         break;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::Hide:
     case QEvent::FocusOut:
-        disarmDrag();
+        endDrag();
         break;
     default:
         break;

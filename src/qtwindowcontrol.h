@@ -2,7 +2,9 @@
 
 #include "windowcontrol.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
+#include <QPoint>
 
 class QWidget;
 class QWindow;
@@ -36,15 +38,27 @@ private:
     void complete(Completion done, std::optional<RequestFailure> failure = std::nullopt);
     void setWindowFlag(Qt::WindowType flag, bool on);
     void prepare(const WindowOptions &options);
-    void disarmDrag();
+    void endDrag();
+    void watchKeyboardMove(QEvent *event);
+    void followPointer(QPointF globalPosition);
     void keepOnScreen();
+    void fitToScreen();
     void raiseAndActivate();
 
     QWidget &_window;
-    // A drag is armed by the request and handed to the window manager on the first motion
-    // with the button still held. Handing it over on the press itself would leave some window
-    // managers moving the window after a plain double click has already been released. The
-    // arming lasts only as long as its press: a release that never reaches us (another client
-    // grabbed the pointer) must not leave the next ordinary press moving the window.
-    QWindow *_armedWindow = nullptr;
+    QSize _size; // the window's size in logical pixels, once prepared
+
+    // A drag is armed by the request and starts on the first motion with the button still
+    // held. Handing it to the window manager on the press itself would leave some window
+    // managers moving the window after a plain double click has already been released. Where
+    // the window manager does not offer to move windows, or offers and then does not take the
+    // pointer, the window follows the pointer itself. A drag lasts only as long as its press:
+    // a release that never reaches us (another client grabbed the pointer) must not leave the
+    // next ordinary press moving the window.
+    enum class Drag { None, Armed, HandedOver, Following };
+    Drag _drag = Drag::None;
+    QWindow *_dragWindow = nullptr;
+    QPoint _pointerInWindow; // where the pointer holds the window, in logical pixels
+    QDeadlineTimer _handoverDeadline;
+    QWindow *_keyboardMoveWindow = nullptr; // while a keyboard move may be going on
 };

@@ -26,10 +26,11 @@ std::optional<RequestFailure> await(const std::function<void(Completion)> &reque
     return result;
 }
 
-void sendToWindow(QWidget &widget, QEvent::Type type, Qt::MouseButtons held)
+// The pointer at `global`, as the window is told of it.
+void sendToWindow(QWidget &widget, QEvent::Type type, Qt::MouseButtons held, QPoint global)
 {
-    const QPointF at(100, 100);
-    QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    const QPointF at = widget.mapFromGlobal(QPointF(global));
+    QMouseEvent event(type, at, QPointF(global), Qt::LeftButton, held, Qt::NoModifier);
     QCoreApplication::sendEvent(widget.windowHandle(), &event);
 }
 
@@ -46,8 +47,8 @@ private slots:
     void placesTheWindowWhereItIsSeenWhole();
     void comesForwardOnlyOnceStartUpHasShownIt();
     void dragNeedsAShownWindow();
-    void armedDragIsHandedOverOnTheFirstHeldMotion_data();
-    void armedDragIsHandedOverOnTheFirstHeldMotion();
+    void dragFollowsThePointerWhileItsPressLasts_data();
+    void dragFollowsThePointerWhileItsPressLasts();
     void closingEndsTheProgram();
 };
 
@@ -151,40 +152,53 @@ void TestQtWindowControl::dragNeedsAShownWindow()
     QVERIFY(await([&](Completion done) { control.startDrag(done); }));
 }
 
-void TestQtWindowControl::armedDragIsHandedOverOnTheFirstHeldMotion_data()
+void TestQtWindowControl::dragFollowsThePointerWhileItsPressLasts_data()
 {
-    QTest::addColumn<QStringList>("events"); // after the drag request
-    QTest::addColumn<int>("handovers");
+    // After the drag request: "held" or "hover" motions to the pointer's offset from the
+    // press, and what else the window is told.
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QPoint>("moved");
 
-    QTest::newRow("hover, then held motion") << QStringList{"hover", "held", "held"} << 1;
-    QTest::newRow("released before any motion") << QStringList{"release", "held"} << 0;
+    QTest::newRow("held motion") << QStringList{"held 30 20", "held 50 40"} << QPoint(50, 40);
+    // The button is up, whatever became of its release.
+    QTest::newRow("motion without the button")
+        << QStringList{"held 10 10", "hover 5 5", "held 30 20"} << QPoint(10, 10);
+    QTest::newRow("released before any motion")
+        << QStringList{"release", "held 30 20"} << QPoint(0, 0);
+    QTest::newRow("released midway")
+        << QStringList{"held 30 20", "release", "held 90 90"} << QPoint(30, 20);
     // The release was lost: the next press starts afresh, even one that is then dragged.
-    QTest::newRow("pressed again") << QStringList{"press", "held"} << 0;
-    QTest::newRow("hidden") << QStringList{"hide", "held"} << 0;
-    QTest::newRow("focus lost") << QStringList{"focus out", "held"} << 0;
+    QTest::newRow("pressed again") << QStringList{"press", "held 30 20"} << QPoint(0, 0);
+    QTest::newRow("hidden") << QStringList{"held 10 10", "hide", "held 30 20"} << QPoint(10, 10);
+    QTest::newRow("focus lost") << QStringList{"held 10 10", "focus out", "held 30 20"}
+                                << QPoint(10, 10);
 }
 
-// This platform cannot move windows, so each handover shows as a reported refusal.
-void TestQtWindowControl::armedDragIsHandedOverOnTheFirstHeldMotion()
+// This platform has no window manager to hand the move to: the window moves itself, by the
+// pointer's offset from the press.
+void TestQtWindowControl::dragFollowsThePointerWhileItsPressLasts()
 {
     QFETCH(QStringList, events);
-    QFETCH(int, handovers);
+    QFETCH(QPoint, moved);
 
     QWidget window;
     QtWindowControl control(window);
+    window.setFixedSize(400, 400);
+    window.move(300, 200);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint start = window.pos();
+    const QPoint press = window.mapToGlobal(QPoint(120, 80));
+    QCursor::setPos(press);
+    QCoreApplication::processEvents(); // the motion this platform makes of it
     QVERIFY(!await([&](Completion done) { control.startDrag(done); }));
 
-    QTest::failOnWarning(QRegularExpression("start drag"));
-    for (int i = 0; i < handovers; ++i)
-        QTest::ignoreMessage(QtWarningMsg, "window request start drag failed: the platform "
-                                           "cannot move this window");
     for (const QString &event : events) {
+        const QStringList words = event.split(' ');
         if (event == "release") {
-            sendToWindow(window, QEvent::MouseButtonRelease, Qt::NoButton);
+            sendToWindow(window, QEvent::MouseButtonRelease, Qt::NoButton, press);
         } else if (event == "press") {
-            sendToWindow(window, QEvent::MouseButtonPress, Qt::LeftButton);
+            sendToWindow(window, QEvent::MouseButtonPress, Qt::LeftButton, press);
         } else if (event == "hide") {
             QHideEvent hide;
             QCoreApplication::sendEvent(window.windowHandle(), &hide);
@@ -193,9 +207,11 @@ void TestQtWindowControl::armedDragIsHandedOverOnTheFirstHeldMotion()
             QCoreApplication::sendEvent(window.windowHandle(), &focusOut);
         } else {
             sendToWindow(window, QEvent::MouseMove,
-                         event == "held" ? Qt::LeftButton : Qt::NoButton);
+                         words[0] == "held" ? Qt::LeftButton : Qt::NoButton,
+                         press + QPoint(words[1].toInt(), words[2].toInt()));
         }
     }
+    QCOMPARE(window.pos() - start, moved);
 }
 
 void TestQtWindowControl::closingEndsTheProgram()

@@ -5,7 +5,8 @@
 #include <QSvgRenderer>
 #include <QTest>
 
-// Runs with the whole interface scaled by two, as on a high-density screen.
+// Runs with the whole interface scaled, as on a high-density screen: by QT_SCALE_FACTOR where
+// it is set (fractional scales included), otherwise by two.
 class TestScaling : public QObject
 {
     Q_OBJECT
@@ -23,7 +24,7 @@ void TestScaling::cachedLayersAreRenderedAtTheDeviceRatio_data()
 }
 
 // The buttons' pictures, taken from the card's caches, match the same picture drawn directly
-// as vectors at the device ratio, antialiased edge and all.
+// as vectors at the device ratio, antialiased edge and all, in the same device pixels.
 void TestScaling::cachedLayersAreRenderedAtTheDeviceRatio()
 {
     QFETCH(QRectF, box);
@@ -33,11 +34,12 @@ void TestScaling::cachedLayersAreRenderedAtTheDeviceRatio()
     fixture.mount();
     fixture.cardWindow.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fixture.cardWindow));
-    QCOMPARE(fixture.cardWindow.devicePixelRatioF(), 2.0);
+    const qreal dpr = fixture.cardWindow.devicePixelRatioF();
+    QCOMPARE(dpr, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
     const QImage card = fixture.cardWindow.grab().toImage().convertToFormat(QImage::Format_ARGB32);
 
     QImage direct(card.size(), QImage::Format_ARGB32_Premultiplied);
-    direct.setDevicePixelRatio(2);
+    direct.setDevicePixelRatio(dpr);
     direct.fill(Qt::white);
     {
         QPainter painter(&direct);
@@ -46,7 +48,7 @@ void TestScaling::cachedLayersAreRenderedAtTheDeviceRatio()
     }
     direct = direct.convertToFormat(QImage::Format_ARGB32);
 
-    const QRect pixels(box.topLeft().toPoint() * 2, box.size().toSize() * 2);
+    const QRect pixels = QRectF(box.topLeft() * dpr, box.size() * dpr).toAlignedRect();
     int edgePixels = 0;
     for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
         for (int x = pixels.left(); x <= pixels.right(); ++x) {
@@ -66,7 +68,8 @@ void TestScaling::cachedLayersAreRenderedAtTheDeviceRatio()
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_SCALE_FACTOR", "2");
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
+        qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
     TestScaling test;
     return QTest::qExec(&test, argc, argv);

@@ -69,6 +69,23 @@ start_bus() {
     export DBUS_SESSION_BUS_ADDRESS=$address
 }
 
+# Headless mutter with XWayland, one virtual monitor per size given (WxH), on the session bus;
+# sets MUTTER_X_DISPLAY, MUTTER_WAYLAND_DISPLAY and XAUTHORITY. Needs XDG_RUNTIME_DIR.
+start_mutter() {
+    require mutter Xwayland
+    [[ -n ${session_bus_started:-} ]] || { start_bus; session_bus_started=1; }
+    local log=$ARTIFACTS/mutter.log monitors=()
+    for size in "$@"; do monitors+=(--virtual-monitor "$size"); done
+    mutter --wayland --headless "${monitors[@]}" >"$log" 2>&1 &
+    session_pids+=($!)
+    wait_for 10 grep -q 'Using Wayland display name' "$log" || fail "mutter did not start"
+    MUTTER_X_DISPLAY=$(grep -o 'Using public X11 display :[0-9]*' "$log" | grep -o ':[0-9]*')
+    MUTTER_WAYLAND_DISPLAY=$(grep -o "Using Wayland display name '[^']*'" "$log" | cut -d"'" -f2)
+    wait_for 10 sh -c "ls '$XDG_RUNTIME_DIR'/.mutter-Xwaylandauth.*" || fail "no XWayland cookie"
+    XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* | head -n 1)
+    export XAUTHORITY
+}
+
 start_session() {
     require Xvfb xdpyinfo hsetroot xdotool xwininfo xprop import convert compare
     [[ -n ${session_bus_started:-} ]] || { start_bus; session_bus_started=1; }

@@ -25,18 +25,9 @@ if [[ $compositor == weston ]]; then
     x_display=$(grep -o 'listening on display :[0-9]*' "$log" | grep -o ':[0-9]*')
     wayland_display=wayland-tolvane
 else
-    # mutter wants a session bus; a private one, so that both can be stopped by process id.
-    read -r bus_address bus_pid < <(dbus-daemon --session --fork --print-address=1 \
-        --print-pid=1 | paste -s -d ' ')
-    session_pids+=("$bus_pid")
-    DBUS_SESSION_BUS_ADDRESS=$bus_address mutter --wayland --headless \
-        --virtual-monitor 1920x1080 >"$log" 2>&1 &
-    session_pids+=($!)
-    wait_for 10 grep -q 'Using Wayland display name' "$log" || fail "mutter did not start"
-    x_display=$(grep -o 'Using public X11 display :[0-9]*' "$log" | grep -o ':[0-9]*')
-    wayland_display=$(grep -o "Using Wayland display name '[^']*'" "$log" | cut -d"'" -f2)
-    wait_for 10 sh -c "ls '$XDG_RUNTIME_DIR'/.mutter-Xwaylandauth.*" || fail "no XWayland cookie"
-    export XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* | head -n 1)
+    start_mutter 1920x1080
+    x_display=$MUTTER_X_DISPLAY
+    wayland_display=$MUTTER_WAYLAND_DISPLAY
 fi
 echo "$compositor: Wayland $wayland_display, XWayland $x_display"
 

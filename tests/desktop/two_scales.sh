@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Two monitors side by side, at 1x and 2x (QT_SCREEN_SCALE_FACTORS), on headless mutter's
+# XWayland: the card dragged from one to the other and back is 400 x 400 logical pixels on
+# each (400 x 400 device pixels at 1x, 800 x 800 at 2x), whole on screen, and its buttons
+# answer at their centres.
+source "$(dirname "$0")/session.sh"
+require xdotool xwininfo import
+export XDG_RUNTIME_DIR=$ARTIFACTS/runtime
+rm -rf "$XDG_RUNTIME_DIR"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+unset DISPLAY WAYLAND_DISPLAY XAUTHORITY
+start_mutter 1600x1000 1000x1000
+export DISPLAY=$MUTTER_X_DISPLAY
+# The monitors' names, left to right.
+read -r left right < <(xrandr --listmonitors | awk '/^ [0-9]:/ {split($3, g, "+"); print g[2], $NF}' \
+    | sort -n | awk '{print $2}' | paste -s -d ' ')
+echo "monitors: $left at 1x on the left, $right at 2x on the right"
+QT_SCREEN_SCALE_FACTORS="$left=1;$right=2" "$TOLVANE" >"$ARTIFACTS/probe.out" 2>"$ARTIFACTS/probe.err" &
+TOLVANE_PID=$!
+session_pids+=("$TOLVANE_PID")
+wait_for 10 xdotool search --onlyvisible --class '^tolvane$' || fail "no card"
+TOLVANE_WINDOW=$(xdotool search --onlyvisible --class '^tolvane$' | head -n 1)
+sleep 0.5
+
+size() { xwininfo -id "$TOLVANE_WINDOW" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+
+# Double press at ($1, $2) device pixels, held, and moved by $3 in ten steps, then released.
+drag_by() {
+    xdotool mousemove "$1" "$2" click 1 sleep 0.1 mousedown 1 sleep 0.1
+    for step in $(seq 10); do
+        xdotool mousemove $(($1 + $3 * step / 10)) "$2" sleep 0.05
+    done
+    xdotool sleep 0.3 mouseup 1 sleep 0.8
+}
+
+# The card is whole on its monitor, at $1 device pixels a side, and its refresh button turns
+# the icon when tapped at its centre; $2 says where.
+expect_card() {
+    local x y side=$1
+    [[ $(size) == "${side}x${side}" ]] || fail "$2: the window is $(size), not ${side}x${side}"
+    read -r x y <<<"$(window_position)"
+    ((y >= 0 && y + side <= 1000)) || fail "$2: the card at $x,$y runs off the screen"
+    local scale=$((side / 400)) before
+    before=$(grep -c '^angle' "$ARTIFACTS/probe.out")
+    xdotool mousemove $((x + 355 * scale)) $((y + 355 * scale)) sleep 0.2 click 1 sleep 0.5
+    (($(grep -c '^angle' "$ARTIFACTS/probe.out") > before)) || fail "$2: refresh did not answer"
+    xdotool mousemove $((x + 200 * scale)) $((y + 150 * scale)) sleep 0.2
+}
+
+expect_card 400 "on the 1x monitor"
+read -r x y <<<"$(window_position)"
+drag_by $((x + 100)) $((y + 100)) 800
+wait_for 3 sh -c "xwininfo -id $TOLVANE_WINDOW | grep -q 'Width: 800'" || true
+import -window "$TOLVANE_WINDOW" "$ARTIFACTS/on-2x.png"
+expect_card 800 "dragged onto the 2x monitor"
+
+read -r x y <<<"$(window_position)"
+drag_by $((x + 200)) $((y + 200)) -1000
+wait_for 3 sh -c "xwininfo -id $TOLVANE_WINDOW | grep -q 'Width: 400'" || true
+import -window "$TOLVANE_WINDOW" "$ARTIFACTS/back-on-1x.png"
+expect_card 400 "dragged back onto the 1x monitor"
+
+read -r x y <<<"$(window_position)"
+xdotool mousemove $((x + 295)) $((y + 355)) click 1
+expect_exit_zero "the exit tap" 2
+echo "PASS: 400 x 400 logical on both monitors, both ways, buttons answering"

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The card under a window manager ($1: its command, or "none"), driven with a real pointer and
+# keyboard: it maps; a double press held and dragged moves it by the pointer's offset, and it
+# stops following on release; a refresh tap changes the quest; Alt+F7, arrows and Return leave
+# it following nothing and taking taps; the exit tap ends it with status 0.
+source "$(dirname "$0")/session.sh"
+wm=${1:?a window manager command, or none}
+[[ $wm == none ]] || require "$wm"
+TOLVANE_NO_WM=1 start_session
+
+if [[ $wm != none ]]; then
+    export HOME=$ARTIFACTS/home
+    rm -rf "$HOME"
+    mkdir -p "$HOME"
+    command=("$wm")
+    if [[ $wm == i3 ]]; then
+        # Debian's configuration, without the wizard that asks for a first configuration.
+        grep -v i3-config-wizard /etc/i3/config >"$HOME/i3.config"
+        command+=(-c "$HOME/i3.config")
+    fi
+    "${command[@]}" >"$ARTIFACTS/$wm.log" 2>&1 &
+    session_pids+=($!)
+    # Not every window manager says it is there (_NET_SUPPORTING_WM_CHECK); give those a moment.
+    wait_for 5 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || true
+    sleep 1
+    kill -0 "${session_pids[-1]}" || fail "$wm did not start: $(cat "$ARTIFACTS/$wm.log")"
+fi
+
+start_tolvane
+sleep 0.5
+read -r x0 y0 <<<"$(window_position)"
+echo "$wm: card at $x0,$y0"
+# With nothing to place it otherwise, the card is where it asked to be.
+[[ $wm != none || "$x0 $y0" == "1100 400" ]] || fail "none: card at $x0,$y0, expected 1100,400"
+
+quest() { awk '/^angle/ {q = $0} END {sub(/.* quest /, "", q); print q}' "$ARTIFACTS/tolvane.stdout"; }
+changes() { grep -c '^angle' "$ARTIFACTS/tolvane.stdout"; }
+
+# Fails unless the card is at $1,$2 within 4 pixels; $3 says when.
+expect_at() {
+    local x y
+    read -r x y <<<"$(window_position)"
+    ((x >= $1 - 4 && x <= $1 + 4 && y >= $2 - 4 && y <= $2 + 4)) \
+        || fail "$wm: $3: card at $x,$y, expected $1,$2"
+}
+
+# Press, release, press again within 300 ms and hold; move by (-200, -100) in steps, the first
+# as small as a real mouse's first report; release.
+px=$((x0 + 150)) py=$((y0 + 200))
+xdotool mousemove "$px" "$py" sleep 0.3 click 1 sleep 0.15 mousedown 1 sleep 0.1 \
+    mousemove $((px - 2)) $((py - 1)) sleep 0.1
+for step in $(seq 10); do
+    xdotool mousemove $((px - 20 * step)) $((py - 10 * step)) sleep 0.04
+done
+xdotool sleep 0.2 mouseup 1 sleep 0.4
+expect_at $((x0 - 200)) $((y0 - 100)) "after the drag"
+xdotool mousemove $((px + 100)) $((py + 100)) sleep 0.4
+expect_at $((x0 - 200)) $((y0 - 100)) "after the release"
+screenshot after-drag
+read -r x y <<<"$(window_position)"
+
+# Taps on refresh, until the quest changes (the same one may come up again).
+refresh_until_new() {
+    local before after
+    before=$(quest)
+    for _ in 1 2 3; do
+        xdotool mousemove $((x + 355)) $((y + 355)) sleep 0.5 click 1 sleep 0.5
+        after=$(quest)
+        [[ $after != "$before" ]] && return 0
+    done
+    return 1
+}
+refresh_until_new || fail "$wm: refresh did not change the quest"
+
+# The keyboard move, ended with Return. Where the window manager has none, Alt+F7 does nothing
+# and the keys do what they do on the card: the arrows take the focus to New quest and back,
+# and Return asks for a new quest.
+xdotool mousemove $((x + 200)) $((y + 300)) click 1 sleep 0.6
+xdotool key alt+F7 sleep 0.4 key Right Down Left sleep 0.3 key Return sleep 0.5
+read -r x y <<<"$(window_position)"
+xdotool mousemove $((x + 250)) $((y + 150)) sleep 0.2 mousemove $((x + 150)) $((y + 250)) sleep 0.4
+expect_at "$x" "$y" "after Alt+F7, arrows and Return, with the pointer moved"
+taps=$(changes)
+xdotool mousemove $((x + 355)) $((y + 355)) sleep 0.5 click 1 sleep 0.5
+(($(changes) > taps + 1)) || fail "$wm: the first tap after the keyboard move was lost"
+
+xdotool mousemove $((x + 295)) $((y + 355)) sleep 0.2 click 1
+expect_exit_zero "the exit tap" 2
+echo "PASS: $wm: maps, drags by the pointer's offset, refreshes, keyboard move, exits"
