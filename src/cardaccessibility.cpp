@@ -46,8 +46,8 @@ private:
     CardButton *button() const { return static_cast<CardButton *>(widget()); }
 };
 
-// Assistive tools see the card's window as a window, its buttons as push buttons with a press
-// action and its key, and its painted parts in their roles.
+// Assistive tools see the card's window as a window, the card as a pane, its buttons as push
+// buttons with a press action and its key, and its painted parts in their roles.
 QAccessibleInterface *cardAccessible(const QString &className, QObject *object)
 {
     if (className == QLatin1String("CardButton"))
@@ -55,6 +55,9 @@ QAccessibleInterface *cardAccessible(const QString &className, QObject *object)
     // A frameless tool window is still the program's window, not a pane of another.
     if (className == QLatin1String("CardWindow"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    // The card is a pane that holds the quest and the buttons, read out with its description.
+    if (className == QLatin1String("QuestCard"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Pane);
     if (className == QLatin1String("PaintedPart")) {
         auto *part = static_cast<PaintedPart *>(object);
         return new QAccessibleWidget(part, part->role());

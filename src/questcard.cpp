@@ -43,8 +43,8 @@ QuestCard::QuestCard(const CardServices &services, QWidget *parent)
     , _currentQuest(pickQuest(services.random))
     , _refreshSpin(this)
     , _painter(services.typeface, services.background, services.exit, services.refresh)
-    , _questText(new PaintedPart(QAccessible::StaticText, this))
     , _questAnnouncement(new PaintedPart(QAccessible::Notification, this))
+    , _questText(new PaintedPart(QAccessible::StaticText, _questAnnouncement))
     , _refreshButton(new CardButton(QStringLiteral("New quest"), newQuestKey, this))
     , _exitButton(new CardButton(QStringLiteral("Exit"), exitKey, this))
 {
@@ -55,10 +55,10 @@ QuestCard::QuestCard(const CardServices &services, QWidget *parent)
     connect(&_refreshSpin, &QVariantAnimation::valueChanged, this,
             [this] { update(CardPainter::refreshArea()); });
 
-    _questText->setGeometry(Card::questBox.toRect());
+    // The quest's text sits in its announcement, which is shown anew with each new quest: that
+    // is what screen readers announce, and they read the quest from the text inside it.
     _questAnnouncement->setGeometry(Card::questBox.toRect());
-    // Shown anew with each new quest: that is what screen readers announce.
-    _questAnnouncement->hide();
+    _questText->setGeometry(QRect(QPoint(), Card::questBox.size().toSize()));
     _exitButton->setGeometry(Card::exitBox.toRect());
     _refreshButton->setGeometry(Card::refreshBox.toRect());
     _tellAssistiveTools();
@@ -205,12 +205,13 @@ void QuestCard::_startKeyboardMove()
     _services.window.startKeyboardMove(onSuccess());
 }
 
-// The quest on show, as assistive tools read it; a visible card also has it announced.
+// The quest on show, as assistive tools read it: the card, which has the keyboard at first,
+// is described by it, so that it is read with the window. A visible card also has it announced.
 void QuestCard::_tellAssistiveTools()
 {
     _questText->setAccessibleName(_currentQuest);
+    setAccessibleDescription(_currentQuest);
     _refreshButton->setAccessibleDescription(_currentQuest);
-    _questAnnouncement->setAccessibleName(_currentQuest);
     if (isVisible()) {
         _questAnnouncement->hide();
         _questAnnouncement->show();

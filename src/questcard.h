@@ -64,8 +64,8 @@ private:
     CardPainter _painter;
     bool _focusRingShown = false;
 
-    PaintedPart *_questText;
     PaintedPart *_questAnnouncement;
+    PaintedPart *_questText;
     // In the order that Tab visits them.
     CardButton *_refreshButton;
     CardButton *_exitButton;

@@ -67,19 +67,33 @@ QRect onScreen(QWidget &card, const QRectF &box)
     return QRect(card.mapToGlobal(box.topLeft().toPoint()), box.size().toSize());
 }
 
-// Records what a widget shows as, each time it is shown: what a screen reader hears of it.
+// Records the text inside an announcement each time it is shown: what a screen reader speaks,
+// brailles and keeps in its history.
 class ShownNames final : public QObject
 {
 public:
+    explicit ShownNames(QAccessibleInterface *announcement)
+        : _announcement(announcement)
+    {
+        announcement->object()->installEventFilter(this);
+    }
+
     QStringList names;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Show)
-            names << static_cast<QWidget *>(watched)->accessibleName();
+        if (event->type() == QEvent::Show) {
+            QStringList inside;
+            for (QAccessibleInterface *object : descendants(_announcement))
+                inside << object->text(QAccessible::Name);
+            names << inside.join('|');
+        }
         return false;
     }
+
+private:
+    QAccessibleInterface *_announcement;
 };
 
 } // namespace
@@ -109,6 +123,16 @@ void TestCardAccess::treeNamesTheWindowTheQuestAndTheButtons()
     QAccessibleInterface *text = findAccessible(window, QAccessible::StaticText, quest);
     QVERIFY(text);
     QCOMPARE(text->rect(), onScreen(*active.card, Card::questBox));
+    // The card has the keyboard at first, and is read with the window: it carries the quest.
+    QAccessibleInterface *card = QAccessible::queryAccessibleInterface(active.card);
+    QCOMPARE(card->role(), QAccessible::Pane);
+    QVERIFY(card->state().focused);
+    QCOMPARE(card->text(QAccessible::Description), quest);
+    // One object shows the quest's text, so that a review of the window meets it once.
+    int namedWithTheQuest = 0;
+    for (QAccessibleInterface *object : descendants(top))
+        namedWithTheQuest += object->text(QAccessible::Name) == quest;
+    QCOMPARE(namedWithTheQuest, 1);
 
     QAccessibleInterface *refresh = findAccessible(window, QAccessible::Button, "New quest");
     QVERIFY(refresh);
@@ -145,8 +169,8 @@ void TestCardAccess::pressActionsDoWhatTapsDo()
     QCOMPARE(active.fixture.window.calls, QStringList{"close"});
 }
 
-// Screen readers speak a notification as it is shown: each new quest is one, named with it. The
-// toolkit turns the show into the accessibility event that carries the name.
+// Screen readers speak a notification as it is shown, from the text inside it: each new quest
+// is one, holding it. The toolkit turns the show into the accessibility event.
 void TestCardAccess::newQuestIsAnnounced()
 {
     ActiveCard active;
@@ -156,13 +180,14 @@ void TestCardAccess::newQuestIsAnnounced()
         if (object->role() == QAccessible::Notification)
             notification = object;
     QVERIFY(notification);
-    ShownNames shown;
-    notification->object()->installEventFilter(&shown);
+    ShownNames shown(notification);
 
     active.keys("F5");
     active.keys("F5");
     QCOMPARE(shown.names, (QStringList{quests().at(9), quests().at(27)}));
-    QCOMPARE(notification->text(QAccessible::Name), quests().at(27));
+    QCOMPARE(notification->text(QAccessible::Name), QString());
+    QCOMPARE(QAccessible::queryAccessibleInterface(active.card)->text(QAccessible::Description),
+             quests().at(27));
 }
 
 void TestCardAccess::keys_data()

@@ -3,8 +3,8 @@
 Usage: atspi.py tree             prints the tree, one object a line
        atspi.py check            checks the window, the quest and the two buttons
        atspi.py press-new-quest  does "New quest"'s press action and waits for the new quest
-                                 to be announced: an object of role notification, named
-                                 with the quest, being shown
+                                 to be announced: an object of role notification, holding
+                                 a label with the quest, being shown
        atspi.py quest            prints the quest on show
 Exits 1 with a message when something is not as it should be.
 """
@@ -77,6 +77,17 @@ def check():
     if keys != "F5":
         fail(f"New quest's key binding is {keys!r}")
     find("push button", "Exit")
+    card = find("panel")
+    if card.get_description() != shown:
+        fail(f"the card describes {card.get_description()!r}, the quest is {shown!r}")
+    nodes = [node for node, _ in walk(application())]
+    if any(node.get_role_name() == "filler" for node in nodes):
+        fail("a filler in the tree")
+    named = [node for node in nodes if node.get_name() == shown]
+    if len(named) != 1:
+        fail(f"{len(named)} objects named with the quest")
+    if find("notification").get_name() == shown:
+        fail("the announcement is named with the quest as well as holding it")
     extent = refresh.get_extents(Atspi.CoordType.SCREEN)
     if (extent.width, extent.height) != (60, 60):
         fail(f"New quest is {extent.width}x{extent.height}")
@@ -87,8 +98,10 @@ def press_new_quest():
     announced = []
 
     def on_showing(event):
-        if event.detail1 == 1 and event.source.get_role_name() == "notification":
-            announced.append(event.source.get_name())
+        source = event.source
+        if event.detail1 == 1 and source.get_role_name() == "notification":
+            announced.append(" ".join(source.get_child_at_index(i).get_name()
+                                      for i in range(source.get_child_count())))
 
     listener = Atspi.EventListener.new(on_showing)
     listener.register("object:state-changed:showing")
