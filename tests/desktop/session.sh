@@ -105,12 +105,15 @@ start_session() {
         # the work area is published once its start-up is done.
         wait_for 10 sh -c 'xprop -root _NET_WORKAREA | grep -q =' || fail "openbox did not start"
     fi
-    if [[ ${TOLVANE_NO_COMPOSITOR:-0} != 1 ]]; then
-        picom --backend xrender >/dev/null 2>&1 &
-        session_pids+=($!)
-        sleep 0.5 # picom takes the compositing selection shortly after it starts
-        kill -0 "${session_pids[-1]}" || fail "picom did not start"
-    fi
+    [[ ${TOLVANE_NO_COMPOSITOR:-0} == 1 ]] || start_compositor
+}
+
+start_compositor() {
+    require picom
+    picom --backend xrender >/dev/null 2>&1 &
+    session_pids+=($!)
+    sleep 0.5 # picom takes the compositing selection shortly after it starts
+    kill -0 "${session_pids[-1]}" || fail "picom did not start"
 }
 
 # Starts tolvane and waits for its window; sets TOLVANE_PID and TOLVANE_WINDOW. Its output

@@ -6,7 +6,9 @@
 source "$(dirname "$0")/session.sh"
 wm=${1:?a window manager command, or none}
 [[ $wm == none ]] || require "$wm"
-TOLVANE_NO_WM=1 start_session
+# The window manager comes before the compositor, as in a desktop session: some die on the
+# windows a compositor makes and unmakes as it starts.
+TOLVANE_NO_WM=1 TOLVANE_NO_COMPOSITOR=1 start_session
 
 if [[ $wm != none ]]; then
     export HOME=$ARTIFACTS/home
@@ -25,6 +27,7 @@ if [[ $wm != none ]]; then
     sleep 1
     kill -0 "${session_pids[-1]}" || fail "$wm did not start: $(cat "$ARTIFACTS/$wm.log")"
 fi
+start_compositor
 
 start_tolvane
 sleep 0.5
