@@ -20,12 +20,17 @@ if [[ $wm != none ]]; then
         grep -v i3-config-wizard /etc/i3/config >"$HOME/i3.config"
         command+=(-c "$HOME/i3.config")
     fi
-    "${command[@]}" >"$ARTIFACTS/$wm.log" 2>&1 &
-    session_pids+=($!)
-    # Not every window manager says it is there (_NET_SUPPORTING_WM_CHECK); give those a moment.
-    wait_for 5 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || true
-    sleep 1
-    kill -0 "${session_pids[-1]}" || fail "$wm did not start: $(cat "$ARTIFACTS/$wm.log")"
+    # herbstluftwm now and then dies of an X error as it starts on a fresh display: a second
+    # start is what a user would do.
+    for attempt in 1 2; do
+        "${command[@]}" >"$ARTIFACTS/$wm.log" 2>&1 &
+        session_pids+=($!)
+        # Not every window manager says it is there (_NET_SUPPORTING_WM_CHECK): a moment for those.
+        wait_for 5 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || true
+        sleep 1
+        kill -0 "${session_pids[-1]}" 2>/dev/null && break
+        ((attempt == 1)) || fail "$wm did not start: $(cat "$ARTIFACTS/$wm.log")"
+    done
 fi
 start_compositor
 
@@ -47,18 +52,22 @@ expect_at() {
         || fail "$wm: $3: card at $x,$y, expected $1,$2"
 }
 
-# Press, release, press again within 300 ms and hold; move by (-200, -100) in steps, the first
-# as small as a real mouse's first report; release.
+# Press, release, press again within 300 ms and hold; move by (-200, -100) in steps (away from
+# the screen's edge where a window manager put the card near it), the first as small as a real
+# mouse's first report; release.
+dx=-200 dy=-100
+((x0 >= 250)) || dx=200
+((y0 >= 150)) || dy=100
 px=$((x0 + 150)) py=$((y0 + 200))
 xdotool mousemove "$px" "$py" sleep 0.3 click 1 sleep 0.15 mousedown 1 sleep 0.1 \
-    mousemove $((px - 2)) $((py - 1)) sleep 0.1
+    mousemove $((px + dx / 100)) $((py + dy / 100)) sleep 0.1
 for step in $(seq 10); do
-    xdotool mousemove $((px - 20 * step)) $((py - 10 * step)) sleep 0.04
+    xdotool mousemove $((px + dx * step / 10)) $((py + dy * step / 10)) sleep 0.04
 done
 xdotool sleep 0.2 mouseup 1 sleep 0.4
-expect_at $((x0 - 200)) $((y0 - 100)) "after the drag"
-xdotool mousemove $((px + 100)) $((py + 100)) sleep 0.4
-expect_at $((x0 - 200)) $((y0 - 100)) "after the release"
+expect_at $((x0 + dx)) $((y0 + dy)) "after the drag"
+xdotool mousemove $((px + dx + 100)) $((py + dy + 100)) sleep 0.4
+expect_at $((x0 + dx)) $((y0 + dy)) "after the release"
 screenshot after-drag
 read -r x y <<<"$(window_position)"
 
