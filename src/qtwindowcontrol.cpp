@@ -74,13 +74,13 @@ xcb_window_t rootWindow(xcb_connection_t *connection)
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
-// Whether the window manager says it moves windows for their programs (_NET_WM_MOVERESIZE in
-// _NET_SUPPORTED). Outside X11, the compositor always does.
+// Whether an X11 window manager says it moves windows for their programs (_NET_WM_MOVERESIZE
+// in _NET_SUPPORTED). Qt asks the same before a pointer move, but keeps the answer to itself.
 bool windowManagerMoves()
 {
     xcb_connection_t *connection = x11Connection();
     if (!connection)
-        return true;
+        return false;
     const xcb_atom_t supported = internAtom(connection, "_NET_SUPPORTED");
     const xcb_atom_t moveResize = internAtom(connection, "_NET_WM_MOVERESIZE");
     const auto cookie = xcb_get_property(connection, false, rootWindow(connection), supported,
@@ -305,7 +305,7 @@ void QtWindowControl::startKeyboardMove(Completion done)
         complete(std::move(done), RequestFailure{"keyboard move", "the window is not shown"});
     else if (window->windowStates() & Qt::WindowFullScreen)
         complete(std::move(done));
-    else if (!x11Connection() || !windowManagerMoves())
+    else if (!windowManagerMoves())
         complete(std::move(done),
                  RequestFailure{"keyboard move", "the window manager cannot move windows from "
                                                  "the keyboard"});
@@ -326,7 +326,13 @@ void QtWindowControl::endDrag()
     if (_drag == Drag::Following)
         window->setMouseGrabEnabled(false);
     _drag = Drag::None;
-    if (window != _keyboardMoveWindow)
+    unwatch(window);
+}
+
+// The drag and the keyboard move watch the same window: it is let go once neither does.
+void QtWindowControl::unwatch(QWindow *window)
+{
+    if (window && window != _dragWindow && window != _keyboardMoveWindow)
         window->removeEventFilter(this);
 }
 
@@ -363,10 +369,8 @@ void QtWindowControl::watchKeyboardMove(QEvent *event)
     default:
         break;
     }
-    if (ends && _keyboardMoveWindow != _dragWindow)
-        _keyboardMoveWindow->removeEventFilter(this);
     if (ends)
-        _keyboardMoveWindow = nullptr;
+        unwatch(std::exchange(_keyboardMoveWindow, nullptr));
 }
 
 bool QtWindowControl::eventFilter(QObject *watched, QEvent *event)
@@ -385,9 +389,9 @@ bool QtWindowControl::eventFilter(QObject *watched, QEvent *event)
         if (_drag == Drag::Armed) {
             if (!primaryButtonStillHeld(*_dragWindow)) {
                 endDrag();
-            } else if (windowManagerMoves() && _dragWindow->startSystemMove()) {
-                // A window manager that took the move holds the pointer: no more motion comes
-                // to us.
+            } else if (_dragWindow->startSystemMove()) {
+                // Qt hands the move over where the window manager offers it. One that took it
+                // holds the pointer: no more motion comes to us.
                 _drag = Drag::HandedOver;
                 _handoverDeadline.setRemainingTime(handoverPatience);
             } else {

@@ -40,6 +40,7 @@ private:
     void prepare(const WindowOptions &options);
     void endDrag();
     void watchKeyboardMove(QEvent *event);
+    void unwatch(QWindow *window);
     void followPointer(QPointF globalPosition);
     void keepOnScreen();
     void fitToScreen();
