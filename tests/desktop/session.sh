@@ -21,9 +21,15 @@ stop_session() {
     for hook in "${cleanup_hooks[@]}"; do
         eval "$hook" || true
     done
+    # Some window managers (fluxbox) now and then hang as they end: 2 s, then they are killed.
     for ((i = ${#session_pids[@]} - 1; i >= 0; i--)); do
         pid=${session_pids[i]}
         kill "$pid" 2>/dev/null || true
+        for _ in $(seq 40); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.05
+        done
+        kill -KILL "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
 }
