@@ -5,7 +5,8 @@ package_packages=(dpkg-dev file binutils gzip desktop-file-utils appstream linti
 desktop_test_packages=(xvfb openbox picom xdotool x11-utils imagemagick hsetroot libxtst-dev
     x11-xserver-utils dbus-daemon dbus-x11 at-spi2-core python3-gi gir1.2-atspi-2.0
     weston mutter xwayland qt6-wayland
-    awesome jwm xmonad herbstluftwm fluxbox i3-wm xfwm4 icewm)
+    awesome jwm xmonad herbstluftwm fluxbox i3-wm xfwm4 icewm
+    orca speech-dispatcher espeak-ng)
 
 install_packages() {
     local missing=()

@@ -46,7 +46,7 @@ private:
     CardButton *button() const { return static_cast<CardButton *>(widget()); }
 };
 
-// Assistive tools see the card's window as a window, the card as a pane, its buttons as push
+// Assistive tools see the card's window as a window, the card as a section, its buttons as push
 // buttons with a press action and its key, and its painted parts in their roles.
 QAccessibleInterface *cardAccessible(const QString &className, QObject *object)
 {
@@ -57,7 +57,7 @@ QAccessibleInterface *cardAccessible(const QString &className, QObject *object)
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     // The card is a pane that holds the quest and the buttons, read out with its description.
     if (className == QLatin1String("QuestCard"))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Pane);
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Section);
     if (className == QLatin1String("PaintedPart")) {
         auto *part = static_cast<PaintedPart *>(object);
         return new QAccessibleWidget(part, part->role());

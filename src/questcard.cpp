@@ -44,7 +44,7 @@ QuestCard::QuestCard(const CardServices &services, QWidget *parent)
     , _refreshSpin(this)
     , _painter(services.typeface, services.background, services.exit, services.refresh)
     , _questAnnouncement(new PaintedPart(QAccessible::Notification, this))
-    , _questText(new PaintedPart(QAccessible::StaticText, _questAnnouncement))
+    , _questText(new PaintedPart(QAccessible::StaticText, this))
     , _refreshButton(new CardButton(QStringLiteral("New quest"), newQuestKey, this))
     , _exitButton(new CardButton(QStringLiteral("Exit"), exitKey, this))
 {
@@ -55,10 +55,12 @@ QuestCard::QuestCard(const CardServices &services, QWidget *parent)
     connect(&_refreshSpin, &QVariantAnimation::valueChanged, this,
             [this] { update(CardPainter::refreshArea()); });
 
-    // The quest's text sits in its announcement, which is shown anew with each new quest: that
-    // is what screen readers announce, and they read the quest from the text inside it.
+    // Shown anew with each new quest: that is what screen readers announce, reading the quest
+    // from the text inside it. Hidden until then, so that the card's first showing is not
+    // announced as a new quest besides.
     _questAnnouncement->setGeometry(Card::questBox.toRect());
-    _questText->setGeometry(QRect(QPoint(), Card::questBox.size().toSize()));
+    _questAnnouncement->hide();
+    _questText->setGeometry(Card::questBox.toRect());
     _exitButton->setGeometry(Card::exitBox.toRect());
     _refreshButton->setGeometry(Card::refreshBox.toRect());
     _tellAssistiveTools();
@@ -213,6 +215,12 @@ void QuestCard::_tellAssistiveTools()
     setAccessibleDescription(_currentQuest);
     _refreshButton->setAccessibleDescription(_currentQuest);
     if (isVisible()) {
+        // The quest's text moves into the announcement the first time: one object shows it.
+        if (_questText->parentWidget() != _questAnnouncement) {
+            _questText->setParent(_questAnnouncement);
+            _questText->setGeometry(_questAnnouncement->rect());
+            _questText->show();
+        }
         _questAnnouncement->hide();
         _questAnnouncement->show();
     }

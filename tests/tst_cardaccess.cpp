@@ -125,7 +125,7 @@ void TestCardAccess::treeNamesTheWindowTheQuestAndTheButtons()
     QCOMPARE(text->rect(), onScreen(*active.card, Card::questBox));
     // The card has the keyboard at first, and is read with the window: it carries the quest.
     QAccessibleInterface *card = QAccessible::queryAccessibleInterface(active.card);
-    QCOMPARE(card->role(), QAccessible::Pane);
+    QCOMPARE(card->role(), QAccessible::Section);
     QVERIFY(card->state().focused);
     QCOMPARE(card->text(QAccessible::Description), quest);
     // One object shows the quest's text, so that a review of the window meets it once.
@@ -133,6 +133,10 @@ void TestCardAccess::treeNamesTheWindowTheQuestAndTheButtons()
     for (QAccessibleInterface *object : descendants(top))
         namedWithTheQuest += object->text(QAccessible::Name) == quest;
     QCOMPARE(namedWithTheQuest, 1);
+    // The window's first showing is no new quest: nothing is announced with it.
+    for (QAccessibleInterface *object : descendants(top))
+        if (object->role() == QAccessible::Notification)
+            QVERIFY(object->state().invisible);
 
     QAccessibleInterface *refresh = findAccessible(window, QAccessible::Button, "New quest");
     QVERIFY(refresh);

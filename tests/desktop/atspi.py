@@ -77,7 +77,7 @@ def check():
     if keys != "F5":
         fail(f"New quest's key binding is {keys!r}")
     find("push button", "Exit")
-    card = find("panel")
+    card = find("section")
     if card.get_description() != shown:
         fail(f"the card describes {card.get_description()!r}, the quest is {shown!r}")
     nodes = [node for node, _ in walk(application())]
