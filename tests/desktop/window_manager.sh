@@ -32,7 +32,8 @@ if [[ $wm != none ]]; then
         ((attempt == 1)) || fail "$wm did not start: $(cat "$ARTIFACTS/$wm.log")"
     done
 fi
-start_compositor
+# xfwm4 composites by itself, as its users have it; the others get picom.
+[[ $wm == xfwm4 ]] || start_compositor
 
 start_tolvane
 sleep 0.5
