@@ -10,6 +10,9 @@ source "$(dirname "$0")/session.sh"
 require orca speech-dispatcher script /usr/libexec/at-spi-bus-launcher dbus-send
 pgrep -u "$(id -u)" -f '/usr/bin/orca' >/dev/null && { echo "SKIP: another Orca of this user runs"; exit 77; }
 start_session
+# Under AddressSanitizer: whole stacks through Qt's libraries, which keep no frame pointers, so
+# that the suppression of the key events Qt's accessibility bridge leaves behind can match.
+[[ -n ${ASAN_OPTIONS:-} ]] && export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 session_pids+=($!)

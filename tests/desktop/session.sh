@@ -8,6 +8,7 @@ set -euo pipefail
 : "${TOLVANE:?path of the tolvane binary}"
 : "${ARTIFACTS:?folder for screenshots}"
 mkdir -p "$ARTIFACTS"
+rm -f "$ARTIFACTS/tolvane.stdout" "$ARTIFACTS/tolvane.stderr"
 
 # The real window is wanted, whatever the caller runs widget tests with.
 unset QT_QPA_PLATFORM
@@ -37,6 +38,11 @@ trap stop_session EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    # What the card itself reported (a sanitizer's report ends up here), for CI's log.
+    if [[ -s $ARTIFACTS/tolvane.stderr ]]; then
+        echo "--- tolvane's stderr, last 60 lines:" >&2
+        tail -n 60 "$ARTIFACTS/tolvane.stderr" >&2
+    fi
     exit 1
 }
 
