@@ -57,14 +57,13 @@ settle() {
         sleep 1
     done
 }
-quest() { awk '/^angle/ {q = $0} END {sub(/.* quest /, "", q); print q}' "$ARTIFACTS/tolvane.stdout"; }
 # How many utterances since line $1 hold the quest $2.
 times_said() { said_since "$1" | grep -cF -- "$2" || true; }
 
 mark=$(wc -l <"$log")
 start_tolvane
 settle
-first=$(quest)
+first=$(shown_quest)
 said_since "$mark" >"$ARTIFACTS/start.txt"
 cat "$ARTIFACTS/start.txt"
 grep -qx 'Tolvane frame.' "$ARTIFACTS/start.txt" || fail "the window was not announced"
@@ -79,10 +78,10 @@ said_since "$mark" | tee "$ARTIFACTS/where-am-i.txt"
 mark=$(wc -l <"$log")
 xdotool key F5
 settle
-second=$(quest)
+second=$(shown_quest)
 said_since "$mark" | tee "$ARTIFACTS/new-quest.txt"
 brailled_since "$mark" | tee "$ARTIFACTS/new-quest-braille.txt"
-[[ $second != "$first" ]] || { echo "the same quest came up again: pressing F5 once more"; mark=$(wc -l <"$log"); xdotool key F5; settle; second=$(quest); }
+[[ $second != "$first" ]] || { echo "the same quest came up again: pressing F5 once more"; mark=$(wc -l <"$log"); xdotool key F5; settle; second=$(shown_quest); }
 (($(times_said "$mark" "$second") == 1)) || fail "the new quest was said $(times_said "$mark" "$second") times"
 brailled_since "$mark" | grep -qF -- "${second%.}" || fail "the new quest was not brailled"
 

@@ -71,6 +71,8 @@ require() {
 # A session bus of the test's own, stopped with the session. Its socket is in a folder only this
 # user may enter, as a desktop session's is (/run/user/<uid>/bus).
 start_bus() {
+    [[ -z ${session_bus_started:-} ]] || return 0
+    session_bus_started=1
     require dbus-daemon
     local address pid folder
     folder=$(mktemp -d)
@@ -85,7 +87,7 @@ start_bus() {
 # sets MUTTER_X_DISPLAY, MUTTER_WAYLAND_DISPLAY and XAUTHORITY. Needs XDG_RUNTIME_DIR.
 start_mutter() {
     require mutter Xwayland
-    [[ -n ${session_bus_started:-} ]] || { start_bus; session_bus_started=1; }
+    start_bus
     local log=$ARTIFACTS/mutter.log monitors=()
     for size in "$@"; do monitors+=(--virtual-monitor "$size"); done
     mutter --wayland --headless "${monitors[@]}" >"$log" 2>&1 &
@@ -100,7 +102,7 @@ start_mutter() {
 
 start_session() {
     require Xvfb xdpyinfo hsetroot xdotool xwininfo xprop import convert compare
-    [[ -n ${session_bus_started:-} ]] || { start_bus; session_bus_started=1; }
+    start_bus
     [[ ${TOLVANE_NO_WM:-0} == 1 ]] || require openbox
     [[ ${TOLVANE_NO_COMPOSITOR:-0} == 1 ]] || require picom
     local n=90
@@ -156,13 +158,18 @@ expect_exit_zero() {
     ((status == 0)) || fail "$1: exit status $status"
 }
 
-# Ends with the exit button and checks that the process is gone within a second, status 0.
+# Ends with the exit button and checks that the process is gone within $1 seconds (1 unless
+# told), status 0.
 exit_tolvane() {
     local x y
     read -r x y <<<"$(window_position)"
-    xdotool mousemove $((x + 295)) $((y + 355)) click 1
-    expect_exit_zero "the exit tap" 1
+    xdotool mousemove $((x + 295)) $((y + 355)) sleep 0.2 click 1
+    expect_exit_zero "the exit tap" "${1:-1}"
 }
+
+# The quest on show, and how many times one was drawn anew, from what the probe prints.
+shown_quest() { awk '/^angle/ {q = $0} END {sub(/.* quest /, "", q); print q}' "$ARTIFACTS/tolvane.stdout"; }
+quest_changes() { grep -c '^angle' "$ARTIFACTS/tolvane.stdout"; }
 
 # Resident memory in KiB.
 resident_kib() {

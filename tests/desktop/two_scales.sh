@@ -15,12 +15,8 @@ export DISPLAY=$MUTTER_X_DISPLAY
 read -r left right < <(xrandr --listmonitors | awk '/^ [0-9]:/ {split($3, g, "+"); print g[2], $NF}' \
     | sort -n | awk '{print $2}' | paste -s -d ' ')
 echo "monitors: $left at 1x on the left, $right at 2x on the right"
-QT_SCREEN_SCALE_FACTORS="$left=1;$right=2" "$TOLVANE" >"$ARTIFACTS/probe.out" 2>"$ARTIFACTS/probe.err" &
-TOLVANE_PID=$!
-session_pids+=("$TOLVANE_PID")
-wait_for 10 xdotool search --onlyvisible --class '^tolvane$' || fail "no card"
-TOLVANE_WINDOW=$(xdotool search --onlyvisible --class '^tolvane$' | head -n 1)
-sleep 0.5
+QT_SCREEN_SCALE_FACTORS="$left=1;$right=2" start_tolvane
+sleep 0.2
 
 size() { xwininfo -id "$TOLVANE_WINDOW" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 
@@ -41,9 +37,9 @@ expect_card() {
     read -r x y <<<"$(window_position)"
     ((y >= 0 && y + side <= 1000)) || fail "$2: the card at $x,$y runs off the screen"
     local scale=$((side / 400)) before
-    before=$(grep -c '^angle' "$ARTIFACTS/probe.out")
+    before=$(quest_changes)
     xdotool mousemove $((x + 355 * scale)) $((y + 355 * scale)) sleep 0.2 click 1 sleep 0.5
-    (($(grep -c '^angle' "$ARTIFACTS/probe.out") > before)) || fail "$2: refresh did not answer"
+    (($(quest_changes) > before)) || fail "$2: refresh did not answer"
     xdotool mousemove $((x + 200 * scale)) $((y + 150 * scale)) sleep 0.2
 }
 
@@ -60,7 +56,5 @@ wait_for 3 sh -c "xwininfo -id $TOLVANE_WINDOW | grep -q 'Width: 400'" || true
 import -window "$TOLVANE_WINDOW" "$ARTIFACTS/back-on-1x.png"
 expect_card 400 "dragged back onto the 1x monitor"
 
-read -r x y <<<"$(window_position)"
-xdotool mousemove $((x + 295)) $((y + 355)) click 1
-expect_exit_zero "the exit tap" 2
+exit_tolvane 2
 echo "PASS: 400 x 400 logical on both monitors, both ways, buttons answering"

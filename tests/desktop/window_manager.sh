@@ -42,9 +42,6 @@ echo "$wm: card at $x0,$y0"
 # With nothing to place it otherwise, the card is where it asked to be.
 [[ $wm != none || "$x0 $y0" == "1100 400" ]] || fail "none: card at $x0,$y0, expected 1100,400"
 
-quest() { awk '/^angle/ {q = $0} END {sub(/.* quest /, "", q); print q}' "$ARTIFACTS/tolvane.stdout"; }
-changes() { grep -c '^angle' "$ARTIFACTS/tolvane.stdout"; }
-
 # Fails unless the card is at $1,$2 within 4 pixels; $3 says when.
 expect_at() {
     local x y
@@ -75,10 +72,10 @@ read -r x y <<<"$(window_position)"
 # Taps on refresh, until the quest changes (the same one may come up again).
 refresh_until_new() {
     local before after
-    before=$(quest)
+    before=$(shown_quest)
     for _ in 1 2 3; do
         xdotool mousemove $((x + 355)) $((y + 355)) sleep 0.5 click 1 sleep 0.5
-        after=$(quest)
+        after=$(shown_quest)
         [[ $after != "$before" ]] && return 0
     done
     return 1
@@ -93,10 +90,9 @@ xdotool key alt+F7 sleep 0.4 key Right Down Left sleep 0.3 key Return sleep 0.5
 read -r x y <<<"$(window_position)"
 xdotool mousemove $((x + 250)) $((y + 150)) sleep 0.2 mousemove $((x + 150)) $((y + 250)) sleep 0.4
 expect_at "$x" "$y" "after Alt+F7, arrows and Return, with the pointer moved"
-taps=$(changes)
+taps=$(quest_changes)
 xdotool mousemove $((x + 355)) $((y + 355)) sleep 0.5 click 1 sleep 0.5
-(($(changes) > taps + 1)) || fail "$wm: the first tap after the keyboard move was lost"
+(($(quest_changes) > taps + 1)) || fail "$wm: the first tap after the keyboard move was lost"
 
-xdotool mousemove $((x + 295)) $((y + 355)) sleep 0.2 click 1
-expect_exit_zero "the exit tap" 2
+exit_tolvane 2
 echo "PASS: $wm: maps, drags by the pointer's offset, refreshes, keyboard move, exits"
