@@ -49,8 +49,8 @@ double memcpySeconds(qreal dpr)
 
 struct Assets
 {
-    BundledTypeface typeface{QStringLiteral("SeaweedScript"),
-                             QStringLiteral(":/assets/fonts/SeaweedScript-Regular.ttf")};
+    Typeface typeface{QStringLiteral("SeaweedScript"),
+                      QStringLiteral(":/assets/fonts/SeaweedScript-Regular.ttf")};
     SvgPicture background{QStringLiteral(":/assets/tolvane_background.svg")};
     SvgPicture exit{QStringLiteral(":/assets/tolvane_exit.svg")};
     SvgPicture refresh{QStringLiteral(":/assets/tolvane_refresh.svg")};

@@ -5,8 +5,8 @@
 // "mapped <ns>" when a window is first exposed, "frame <n>" after each paint of the watched
 // widget and "painted <ns>" after its first, with wall-clock times in nanoseconds.
 
-#include <QCoreApplication>
 #include <QEvent>
+#include <QWidget>
 #include <QWindow>
 
 #include <chrono>
@@ -15,19 +15,23 @@
 class StartupMarks final : public QObject
 {
 public:
-    // Installed on the whole application, so that no native window is created early just to
-    // be watched.
-    explicit StartupMarks(QObject *watched)
+    // Watches the widget's native window from the moment it is shown, so that no native window
+    // is created early just to be watched.
+    explicit StartupMarks(QWidget *watched)
         : QObject(watched)
     {
-        QCoreApplication::instance()->installEventFilter(this);
+        watched->installEventFilter(this);
+        if (watched->window() != watched)
+            watched->window()->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Expose && !_exposed && watched->isWindowType()
-            && static_cast<QWindow *>(watched)->isExposed()) {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            static_cast<QWidget *>(watched)->window()->windowHandle()->installEventFilter(this);
+        } else if (event->type() == QEvent::Expose && !_exposed && watched->isWindowType()
+                   && static_cast<QWindow *>(watched)->isExposed()) {
             _exposed = true;
             mark("mapped");
         } else if (event->type() == QEvent::Paint && watched == parent()) {

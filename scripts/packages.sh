@@ -1,9 +1,11 @@
 # shellcheck shell=bash
 # Sourced by the other scripts: installs the Debian packages given, skipping those present.
 build_packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev)
+# The handover tests run on a session bus of their own.
+unit_test_packages=(dbus-daemon)
 package_packages=(dpkg-dev file binutils gzip desktop-file-utils appstream lintian groff-base man-db)
 desktop_test_packages=(xvfb openbox picom xdotool x11-utils imagemagick hsetroot libxtst-dev
-    x11-xserver-utils dbus-daemon dbus-x11 at-spi2-core python3-gi gir1.2-atspi-2.0
+    x11-xserver-utils dbus-x11 at-spi2-core python3-gi gir1.2-atspi-2.0
     weston mutter xwayland qt6-wayland
     awesome jwm xmonad herbstluftwm fluxbox i3-wm xfwm4 icewm
     orca speech-dispatcher espeak-ng)

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-default}
 source scripts/packages.sh
-install_packages "${build_packages[@]}" "${package_packages[@]}" "${desktop_test_packages[@]}"
+install_packages "${build_packages[@]}" "${unit_test_packages[@]}" "${package_packages[@]}" "${desktop_test_packages[@]}"
 cmake --preset "$preset"
 cmake --build --preset "$preset" --parallel "$(nproc)"
 ctest --preset "$preset"

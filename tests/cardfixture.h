@@ -47,8 +47,8 @@ struct CardFixture
     FakeWindowControl window;
     FakeClock clock;
     ScriptedRandom random;
-    BundledTypeface typeface{QStringLiteral("SeaweedScript"),
-                             QStringLiteral(":/assets/fonts/SeaweedScript-Regular.ttf")};
+    Typeface typeface{QStringLiteral("SeaweedScript"),
+                      QStringLiteral(":/assets/fonts/SeaweedScript-Regular.ttf")};
     SvgPicture background;
     SvgPicture exit;
     SvgPicture refresh;

@@ -38,7 +38,7 @@ void TestApplication::cardGoesBeforeTheControlItHolds()
             controlAliveAtCardEnd = !controlObject.isNull();
         });
         // Closed as an exit tap would, once start-up has shown the window.
-        QTimer::singleShot(100, &card, [&control] { control.close([](auto &&) {}); });
+        QTimer::singleShot(100, &card, [&control] { QVERIFY(!control.close()); });
     });
     QCOMPARE(status, 0);
     QVERIFY(controlAliveAtCardEnd);

@@ -38,7 +38,6 @@ class TestCardControls : public QObject
 private slots:
     void pressTimings_data();
     void pressTimings();
-    void pressDuringOutstandingDragComparesWithTheOlderTime();
     void buttonPressesAreNotCardPresses();
     void hoverNudgesOnEveryEntry();
     void refreshPicksAndSpins();
@@ -90,30 +89,6 @@ void TestCardControls::pressTimings()
     QCOMPARE(fixture.window.calls.count("startDrag"), drags);
     QCOMPARE(card.lastPressTime(), at(lastPressTime));
     QCOMPARE(changes.count(), 0); // the press time is not shown
-}
-
-void TestCardControls::pressDuringOutstandingDragComparesWithTheOlderTime()
-{
-    CardFixture fixture;
-    QuestCard &card = fixture.mount();
-    fixture.window.holding = {"startDrag"};
-
-    fixture.clock.time = at(0);
-    Pointer::press(card, onCard);
-    fixture.clock.time = at(300'000);
-    Pointer::pressAgain(card, onCard);
-    QCOMPARE(fixture.window.calls, QStringList({"startDrag"}));
-    QCOMPARE(card.lastPressTime(), at(0));
-
-    // 600 ms after the first press: too slow, whatever the second press was.
-    fixture.clock.time = at(600'000);
-    Pointer::press(card, onCard);
-    QCOMPARE(fixture.window.calls, QStringList({"startDrag"}));
-    QCOMPARE(card.lastPressTime(), at(600'000));
-
-    // The drag request finishes last, and stores the time of the press that made it.
-    QCOMPARE(fixture.window.completeHeld(), 1);
-    QCOMPARE(card.lastPressTime(), at(300'000));
 }
 
 void TestCardControls::buttonPressesAreNotCardPresses()

@@ -275,7 +275,7 @@ void TestCardDisplay::questIsWrappedAndCentredInItsColumn()
 void TestCardDisplay::missingFaceIsAskedForAgainWhenTheViewIsRebuilt()
 {
     CardFixture fixture;
-    fixture.typeface = BundledTypeface("SeaweedScript", "/nonexistent/face.ttf");
+    fixture.typeface = Typeface("SeaweedScript", "/nonexistent/face.ttf");
     QuestCard &card = fixture.mount();
     const QRegularExpression attempt("could not load the SeaweedScript typeface");
     QTest::failOnWarning(attempt);
@@ -345,7 +345,7 @@ void TestCardDisplay::questStaysClearOfTheButtons()
     QFETCH(int, quest);
 
     CardFixture fixture;
-    fixture.typeface = BundledTypeface("SeaweedScript", face);
+    fixture.typeface = Typeface("SeaweedScript", face);
     fixture.random.draws = {std::size_t(quest)};
     fixture.mount();
     if (face.startsWith('/'))

@@ -1,6 +1,7 @@
 #include "handover.h"
 
 #include <QDBusConnectionInterface>
+#include <QDBusPendingCall>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
@@ -76,14 +77,15 @@ private slots:
     void theFirstStartClaimsAtOnce();
     void laterStartsBringTheFirstForward();
     void simultaneousStartsGiveOneCard();
+    void theNameIsNeverSeenUnanswered();
     void anEndedCardLeavesTheNameFree();
     void aHungCardIsWaitedForOnlySoLong();
 };
 
 void TestHandover::init()
 {
-    if (!QDBusConnection::sessionBus().isConnected())
-        QSKIP("no session bus: run under dbus-run-session");
+    QVERIFY2(QDBusConnection::sessionBus().isConnected(),
+             "no session bus: run under dbus-run-session");
 }
 
 void TestHandover::serviceNames_data()
@@ -172,6 +174,36 @@ void TestHandover::simultaneousStartsGiveOneCard()
     };
     QCOMPARE(count(CardHandover::Outcome::Claimed), 1);
     QCOMPARE(count(CardHandover::Outcome::HandedOver), starts - 1);
+}
+
+// A start that finds the name taken asks its owner to come forward at once: the owner must
+// answer from the moment the bus gives it the name. A caller keeps asking while cards claim
+// the name, and must never be told that the owner has no such object.
+void TestHandover::theNameIsNeverSeenUnanswered()
+{
+    QDBusConnection caller = connection(QStringLiteral("caller"));
+    for (int round = 0; round < 20; ++round) {
+        const QString name = service("answered") + QString::number(round);
+        QDBusMessage activate = QDBusMessage::createMethodCall(
+            name, QStringLiteral("/org/tolvane/Tolvane"),
+            QStringLiteral("org.freedesktop.Application"), QStringLiteral("Activate"));
+        activate << QVariantMap();
+
+        Start card(QStringLiteral("answered-%1").arg(round));
+        std::atomic<int> outcome = undecided;
+        card.claim(name, outcome);
+        QList<QDBusPendingCall> calls;
+        while (outcome == undecided)
+            calls << caller.asyncCall(activate);
+        QCOMPARE(outcome.load(), int(CardHandover::Outcome::Claimed));
+        calls << caller.asyncCall(activate);
+        for (QDBusPendingCall &call : calls) {
+            call.waitForFinished();
+            QVERIFY2(call.error().type() != QDBusError::UnknownObject,
+                     qPrintable(call.error().message()));
+        }
+        QVERIFY(!calls.last().isError()); // the card answers once it has the name
+    }
 }
 
 void TestHandover::anEndedCardLeavesTheNameFree()

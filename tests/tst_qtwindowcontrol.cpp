@@ -1,5 +1,4 @@
 #include "qtwindowcontrol.h"
-#include "startup.h"
 
 #include <QMouseEvent>
 #include <QScreen>
@@ -10,21 +9,7 @@
 
 namespace {
 
-// Runs a request and waits for its completion; returns the failure, if any.
-std::optional<RequestFailure> await(const std::function<void(Completion)> &request)
-{
-    bool completed = false;
-    std::optional<RequestFailure> result;
-    request([&](const std::optional<RequestFailure> &failure) {
-        completed = true;
-        result = failure;
-    });
-    if (completed)
-        qFatal("completed before returning to the event loop");
-    if (!QTest::qWaitFor([&] { return completed; }))
-        qFatal("never completed");
-    return result;
-}
+const WindowOptions cardOptions{QSize(400, 400), QColor(0, 0, 0, 0), true};
 
 // The pointer at `global`, as the window is told of it.
 void sendToWindow(QWidget &widget, QEvent::Type type, Qt::MouseButtons held, QPoint global)
@@ -70,9 +55,8 @@ void TestQtWindowControl::preparesAnyWindowIntoTheCardShape()
     window.setWindowFlag(Qt::WindowStaysOnTopHint);
     window.setWindowState(state);
     QtWindowControl control(window);
-    QVERIFY(!await([&](Completion done) { control.initialise(done); }));
-    QVERIFY(
-        !await([&](Completion done) { control.prepareForShowing(startWindowOptions(), done); }));
+    QVERIFY(!control.initialise());
+    control.prepareForShowing(cardOptions);
 
     QCOMPARE(window.windowState(), Qt::WindowNoState);
     QCOMPARE(window.size(), QSize(400, 400));
@@ -91,14 +75,13 @@ void TestQtWindowControl::framesPlacesAndShows()
 {
     QWidget window;
     QtWindowControl control(window);
-    QVERIFY(
-        !await([&](Completion done) { control.prepareForShowing(startWindowOptions(), done); }));
-    QVERIFY(!await([&](Completion done) { control.removeFrame(done); }));
+    control.prepareForShowing(cardOptions);
+    control.removeFrame();
     QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(window.testAttribute(Qt::WA_QuitOnClose));
-    QVERIFY(!await([&](Completion done) { control.setPosition(startPosition, done); }));
-    QVERIFY(!await([&](Completion done) { control.show(done); }));
-    QVERIFY(!await([&](Completion done) { control.focus(done); }));
+    control.setPosition(QPoint(1100, 400));
+    control.show();
+    control.focus();
     QVERIFY(window.isVisible());
     QVERIFY(window.windowHandle()->flags() & Qt::FramelessWindowHint);
     QCOMPARE(window.size(), QSize(400, 400));
@@ -108,15 +91,14 @@ void TestQtWindowControl::framesPlacesAndShows()
 void TestQtWindowControl::placesTheWindowWhereItIsSeenWhole()
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    QVERIFY(screen.right() < startPosition.x() + 400);
+    QVERIFY(screen.right() < 1100 + 400);
     QWidget window;
     QtWindowControl control(window);
-    QVERIFY(!await([&](Completion done) { control.initialise(done); }));
-    QVERIFY(
-        !await([&](Completion done) { control.prepareForShowing(startWindowOptions(), done); }));
-    QVERIFY(!await([&](Completion done) { control.setPosition(startPosition, done); }));
-    QCOMPARE(window.pos(), QPoint(screen.right() + 1 - 400,
-                                  std::min(startPosition.y(), screen.bottom() + 1 - 400)));
+    QVERIFY(!control.initialise());
+    control.prepareForShowing(cardOptions);
+    control.setPosition(QPoint(1100, 400));
+    QCOMPARE(window.pos(),
+             QPoint(screen.right() + 1 - 400, std::min(400, screen.bottom() + 1 - 400)));
     QVERIFY(screen.contains(QRect(window.pos(), window.size())));
 }
 
@@ -126,21 +108,20 @@ void TestQtWindowControl::comesForwardOnlyOnceStartUpHasShownIt()
 {
     QWidget window;
     QtWindowControl control(window);
-    QVERIFY(
-        !await([&](Completion done) { control.prepareForShowing(startWindowOptions(), done); }));
-    QVERIFY(!await([&](Completion done) { control.bringForward(done); }));
+    control.prepareForShowing(cardOptions);
+    control.bringForward();
     QVERIFY(!window.isVisible());
     QVERIFY(!window.windowHandle());
 
-    QVERIFY(!await([&](Completion done) { control.removeFrame(done); }));
+    control.removeFrame();
     QVERIFY(!window.windowHandle());
-    QVERIFY(!await([&](Completion done) { control.show(done); }));
+    control.show();
     QVERIFY(window.isVisible());
     QCOMPARE(window.windowHandle()->flags() & (Qt::FramelessWindowHint | Qt::WindowType_Mask),
              Qt::FramelessWindowHint | Qt::Tool);
 
     window.setWindowState(Qt::WindowMinimized);
-    QVERIFY(!await([&](Completion done) { control.bringForward(done); }));
+    control.bringForward();
     QVERIFY(!(window.windowState() & Qt::WindowMinimized));
     QVERIFY(window.isVisible());
 }
@@ -149,7 +130,7 @@ void TestQtWindowControl::dragNeedsAShownWindow()
 {
     QWidget window;
     QtWindowControl control(window);
-    QVERIFY(await([&](Completion done) { control.startDrag(done); }));
+    QVERIFY(control.startDrag());
 }
 
 void TestQtWindowControl::dragFollowsThePointerWhileItsPressLasts_data()
@@ -191,7 +172,7 @@ void TestQtWindowControl::dragFollowsThePointerWhileItsPressLasts()
     const QPoint press = window.mapToGlobal(QPoint(120, 80));
     QCursor::setPos(press);
     QCoreApplication::processEvents(); // the motion this platform makes of it
-    QVERIFY(!await([&](Completion done) { control.startDrag(done); }));
+    QVERIFY(!control.startDrag());
 
     for (const QString &event : events) {
         const QStringList words = event.split(' ');
@@ -218,13 +199,12 @@ void TestQtWindowControl::closingEndsTheProgram()
 {
     QWidget window;
     QtWindowControl control(window);
-    QVERIFY(
-        !await([&](Completion done) { control.prepareForShowing(startWindowOptions(), done); }));
-    QVERIFY(!await([&](Completion done) { control.removeFrame(done); }));
+    control.prepareForShowing(cardOptions);
+    control.removeFrame();
     window.show();
 
     // The event loop ends with the window; the timer only stops a broken build from hanging.
-    QTimer::singleShot(0, &control, [&] { control.close([](auto &&) {}); });
+    QTimer::singleShot(0, &control, [&] { QVERIFY(!control.close()); });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(!window.isVisible());

@@ -36,7 +36,7 @@ private slots:
 
 void TestTypeface::setsTextInTheBundledFace()
 {
-    BundledTypeface typeface("SeaweedScript", bundledFace);
+    Typeface typeface("SeaweedScript", bundledFace);
     const LaidOutText text = typeface.layOut("Drink a glass of water!", questStyle, column);
     QVERIFY(!text.standIn);
     QCOMPARE(faceOf(text), "Seaweed Script");
@@ -63,7 +63,7 @@ void TestTypeface::unusableFaceFallsBackAndIsTriedAgain()
     QFETCH(QString, file);
     QFETCH(QString, reason);
 
-    BundledTypeface typeface("SeaweedScript", file);
+    Typeface typeface("SeaweedScript", file);
     const QString warning = QStringLiteral("could not load the SeaweedScript typeface from %1 - "
                                            "%2 - using the default face")
                                 .arg(file, reason);
@@ -83,7 +83,7 @@ void TestTypeface::registeredFaceIsNotRegisteredAgain()
     QTemporaryDir dir;
     const QString copy = dir.filePath("face.ttf");
     QVERIFY(QFile::copy(bundledFace, copy));
-    BundledTypeface typeface("SeaweedScript", copy);
+    Typeface typeface("SeaweedScript", copy);
     QVERIFY(!typeface.layOut("Stretch!", questStyle, column).standIn);
 
     QVERIFY(QFile::remove(copy));
@@ -108,7 +108,7 @@ void TestTypeface::linesFitTheColumnAndKeepEveryCharacter()
     QFETCH(QString, text);
     QFETCH(int, minimumLines);
 
-    BundledTypeface typeface("SeaweedScript", bundledFace);
+    Typeface typeface("SeaweedScript", bundledFace);
     const LaidOutText laidOut = typeface.layOut(text, questStyle, column);
     const QTextLayout &layout = *laidOut.layout;
     QVERIFY(layout.lineCount() >= minimumLines);

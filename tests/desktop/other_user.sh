@@ -1,47 +1,40 @@
 #!/usr/bin/env bash
-# Another user of the machine can neither reach the card nor keep it away: asking it to come
-# forward, flooding the bus's socket with connections, and squatting the card's old socket name
-# change nothing for the user's own starts.
+# Another user of the machine can neither reach the card nor keep it away: the session bus's
+# socket is open to them, as it is wherever its folder lets others in, and the bus itself
+# refuses their Activate and keeps a thousand of their half-open connections from mattering to
+# the user's own starts.
 source "$(dirname "$0")/session.sh"
 ((EUID == 0)) || { echo "SKIP: adding a second user needs root"; exit 77; }
-require useradd userdel runuser dbus-send python3
+require useradd userdel setpriv dbus-send python3
 start_session
+# The socket's folder lets anyone through to the socket: what stops the other user is the bus.
+bus_socket=${DBUS_SESSION_BUS_ADDRESS#unix:path=}
+bus_socket=${bus_socket%%,*}
+chmod 711 "$(dirname "$bus_socket")"
 other=tolvane-other-$$
 useradd --no-create-home --shell /usr/sbin/nologin "$other"
-cleanup_hooks+=("pkill -KILL -u $other; sleep 0.2; userdel $other")
-as_other() { runuser -u "$other" -- env DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" "$@"; }
+as_other=(setpriv --reuid="$other" --regid="$other" --init-groups --reset-env --)
 
-# Squats the name an earlier version of the card listened on, answering every caller "ok", and
-# holds a thousand attempts at the session bus open, for 15 s.
-as_other python3 - "$DBUS_SESSION_BUS_ADDRESS" "$(id -u)" "${DISPLAY}" <<'PY' &
-import socket, sys, threading, time
-address, uid, display = sys.argv[1:]
-squatter = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-squatter.bind(f"\0tolvane-{uid}-x11{display}")
-squatter.listen(64)
-def answer():
-    while True:
-        peer, _ = squatter.accept()
-        peer.recv(16)
-        peer.sendall(b"ok\n")
-        peer.close()
-threading.Thread(target=answer, daemon=True).start()
-path = address.split("path=", 1)[1].split(",")[0]
+# Holds a thousand connections to the session bus's socket open, for 15 s.
+"${as_other[@]}" python3 - "$bus_socket" >"$ARTIFACTS/flood.out" 2>&1 <<'PY' &
+import socket, sys, time
 held, refused = [], 0
 for _ in range(1000):
     s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
     try:
-        s.connect(path)
+        s.connect(sys.argv[1])
         held.append(s)
     except OSError:
         refused += 1
-print(f"other user: {len(held)} bus connections held, {refused} refused", flush=True)
+print(f"{len(held)} held {refused} refused", flush=True)
 time.sleep(15)
 PY
 flood=$!
-session_pids+=("$flood")
-sleep 1
-kill -0 "$flood" || fail "the other user's squatter did not start"
+cleanup_hooks+=("kill $flood; wait $flood; userdel $other")
+wait_for 5 grep -q held "$ARTIFACTS/flood.out" || fail "the other user's flood did not start"
+cat "$ARTIFACTS/flood.out"
+grep -qx '1000 held 0 refused' "$ARTIFACTS/flood.out" \
+    || fail "the other user could not reach the bus's socket: $(cat "$ARTIFACTS/flood.out")"
 
 # The user's own first start is not kept away.
 start_tolvane
@@ -49,11 +42,15 @@ fds_before=$(ls "/proc/$TOLVANE_PID/fd" | wc -l)
 
 xdotool windowminimize --sync "$TOLVANE_WINDOW"
 status=0
-as_other dbus-send --session --print-reply --dest=org.tolvane.Tolvane.x11_3A${DISPLAY#:} \
+"${as_other[@]}" env DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" dbus-send --session --print-reply --dest=org.tolvane.Tolvane.x11_3A${DISPLAY#:} \
     /org/tolvane/Tolvane org.freedesktop.Application.Activate dict:string:variant: \
     >"$ARTIFACTS/other-activate.out" 2>&1 || status=$?
 cat "$ARTIFACTS/other-activate.out"
 ((status != 0)) || fail "the other user reached the card"
+# Through to the socket, then turned away by the bus.
+grep -q 'Failed to open connection to "session" message bus' "$ARTIFACTS/other-activate.out" \
+    && ! grep -qi 'permission denied' "$ARTIFACTS/other-activate.out" \
+    || fail "the other user was not turned away by the bus"
 sleep 0.5
 xwininfo -id "$TOLVANE_WINDOW" | grep -q 'Map State: IsViewable' \
     && fail "the other user's request brought the card forward"

@@ -22,8 +22,6 @@ void report(const QuestCard &card)
 int main(int, char *argv[])
 {
     return runTolvane(argv[0], [](QuestCard &card, WindowControl &) {
-        // Asking for the window here would create it before start-up has set it up, and make
-        // start-up create it again: the marks watch the whole application instead.
         new StartupMarks(&card);
         QObject::connect(&card, &QuestCard::changed, &card, [&card] { report(card); });
         report(card);

@@ -30,8 +30,13 @@ export HOME=$ARTIFACTS/home XDG_RUNTIME_DIR=$ARTIFACTS/runtime
 rm -rf "$HOME" "$XDG_RUNTIME_DIR"
 mkdir -p "$HOME/.config/speech-dispatcher" "$ARTIFACTS/orca"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-echo 'AudioOutputMethod "libao"' >"$HOME/.config/speech-dispatcher/speechd.conf"
+# Our own speech-dispatcher, ended with the session by its process id; nothing spawns another.
+printf 'AudioOutputMethod "libao"\nDisableAutoSpawn\n' >"$HOME/.config/speech-dispatcher/speechd.conf"
 export AUDIODEV=null
+speech-dispatcher --run-single --timeout 0 >"$ARTIFACTS/speech-dispatcher.log" 2>&1 &
+session_pids+=($!)
+wait_for 10 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" \
+    || fail "speech-dispatcher did not start"
 log=$ARTIFACTS/orca.log
 rm -f "$log"
 # Orca writes its debug log through Python's buffer, which holds the last lines back; written
@@ -40,7 +45,6 @@ script -qfc "orca -u '$ARTIFACTS/orca' --debug-file=/dev/tty" "$log" >/dev/null 
 session_pids+=($!)
 wait_for 15 grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$log" || fail "Orca did not start"
 sleep 3 # Orca listens for events only a moment after it first speaks
-cleanup_hooks+=("pkill -u $(id -u) -f speech-dispatcher || true")
 
 # What Orca said and brailled since line $1 of its log, one utterance a line.
 said_since() {

@@ -12,7 +12,7 @@ public:
     virtual std::size_t below(std::size_t bound) = 0;
 };
 
-// Seeds a fresh generator from the platform for every draw: no generator outlives a pick.
+// Qt's generator, seeded by the system.
 class PlatformRandom final : public RandomSource
 {
 public:

@@ -5,12 +5,12 @@
 #include <QFile>
 #include <QFontDatabase>
 
-BundledTypeface::BundledTypeface(QString family, QString fontFile)
+Typeface::Typeface(QString family, QString fontFile)
     : _family(std::move(family))
     , _fontFile(std::move(fontFile))
 {}
 
-bool BundledTypeface::registerFace()
+bool Typeface::registerFace()
 {
     if (!_registeredFamily.isEmpty())
         return true;
@@ -30,7 +30,7 @@ bool BundledTypeface::registerFace()
     return error.isEmpty();
 }
 
-LaidOutText BundledTypeface::layOut(const QString &text, const TextStyle &style, qreal width)
+LaidOutText Typeface::layOut(const QString &text, const TextStyle &style, qreal width)
 {
     // The one face serves every weight asked of its family.
     const bool ownFace = style.family == _family && registerFace();

@@ -4,12 +4,10 @@
 #include "cardbutton.h"
 #include "cardlayout.h"
 #include "quests.h"
-#include "requests.h"
 #include "windowcontrol.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QShortcut>
 
 #include <numbers>
@@ -182,11 +180,12 @@ void QuestCard::_handlePress()
         _lastPressTime = pressTime;
         return;
     }
-    // A press made while this request is outstanding is still compared with the older time.
-    _services.window.startDrag(onSuccess([self = QPointer(this), pressTime] {
-        if (self)
-            self->_lastPressTime = pressTime;
-    }));
+    // A refused drag keeps the older time.
+    if (const RequestResult failure = _services.window.startDrag()) {
+        reportFailure(*failure);
+        return;
+    }
+    _lastPressTime = pressTime;
 }
 
 void QuestCard::_refreshQuest()
@@ -199,12 +198,14 @@ void QuestCard::_refreshQuest()
 
 void QuestCard::_exitApp()
 {
-    _services.window.close(onSuccess());
+    if (const RequestResult failure = _services.window.close())
+        reportFailure(*failure);
 }
 
 void QuestCard::_startKeyboardMove()
 {
-    _services.window.startKeyboardMove(onSuccess());
+    if (const RequestResult failure = _services.window.startKeyboardMove())
+        reportFailure(*failure);
 }
 
 // The quest on show, as assistive tools read it: the card, which has the keyboard at first,

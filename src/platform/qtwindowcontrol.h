@@ -9,7 +9,8 @@
 class QWidget;
 class QWindow;
 
-// Window control for a top-level Qt widget. Completions arrive through the event loop.
+// Window control for a top-level Qt widget. From the moment it is made it keeps the window
+// whole on screen as screens come, go and change size.
 class QtWindowControl final : public QObject, public WindowControl
 {
     Q_OBJECT
@@ -17,34 +18,31 @@ class QtWindowControl final : public QObject, public WindowControl
 public:
     explicit QtWindowControl(QWidget &window);
 
-    void initialise(Completion done) override;
-    void prepareForShowing(const WindowOptions &options, Completion ready) override;
-    void removeFrame(Completion done) override;
-    void setPosition(QPoint topLeft, Completion done) override;
-    void show(Completion done) override;
-    void focus(Completion done) override;
-    void startDrag(Completion done) override;
-    void startKeyboardMove(Completion done) override;
-    void close(Completion done) override;
+    RequestResult initialise() override;
+    void prepareForShowing(const WindowOptions &options) override;
+    void removeFrame() override;
+    void setPosition(QPoint topLeft) override;
+    void show() override;
+    void focus() override;
+    RequestResult startDrag() override;
+    RequestResult startKeyboardMove() override;
+    RequestResult close() override;
 
     // Shows the window whole, in front and active: another start of the program found it.
     // Does nothing until start-up has shown the window, which then comes forward anyway.
-    void bringForward(Completion done);
+    void bringForward();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void complete(Completion done, std::optional<RequestFailure> failure = std::nullopt);
     void setWindowFlag(Qt::WindowType flag, bool on);
-    void prepare(const WindowOptions &options);
     void endDrag();
     void watchKeyboardMove(QEvent *event);
     void unwatch(QWindow *window);
     void followPointer(QPointF globalPosition);
     void keepOnScreen();
     void fitToScreen();
-    void raiseAndActivate();
 
     QWidget &_window;
     QSize _size; // the window's size in logical pixels, once prepared

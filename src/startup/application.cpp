@@ -8,7 +8,6 @@
 #include "qtwindowcontrol.h"
 #include "questcard.h"
 #include "randomsource.h"
-#include "requests.h"
 #include "startup.h"
 #include "svgpicture.h"
 #include "typeface.h"
@@ -58,8 +57,8 @@ int runTolvane(char *programName, const MountedHook &mounted)
 
     SystemClock clock;
     PlatformRandom random;
-    BundledTypeface typeface(QStringLiteral("SeaweedScript"),
-                             QStringLiteral(":/assets/fonts/SeaweedScript-Regular.ttf"));
+    Typeface typeface(QStringLiteral("SeaweedScript"),
+                      QStringLiteral(":/assets/fonts/SeaweedScript-Regular.ttf"));
     SvgPicture background(QStringLiteral(":/assets/tolvane_background.svg"));
     SvgPicture exit(QStringLiteral(":/assets/tolvane_exit.svg"));
     SvgPicture refresh(QStringLiteral(":/assets/tolvane_refresh.svg"));
@@ -67,21 +66,14 @@ int runTolvane(char *programName, const MountedHook &mounted)
     QtWindowControl control(*window);
     const CardServices services{control, clock, random, typeface, background, exit, refresh};
     QObject::connect(&handover, &CardHandover::comeForward, &control,
-                     [&control] { control.bringForward(onSuccess()); });
+                     &QtWindowControl::bringForward);
 
-    startUp(
-        control,
-        [&] {
-            QuestCard *card = window->mount(services);
-            if (mounted)
-                mounted(*card, control);
-        },
-        [] {
-            // Queued, so that a failure reported before the event loop runs still ends it.
-            QMetaObject::invokeMethod(
-                qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-        });
-    const int status = app.exec();
+    const bool started = startUp(control, [&] {
+        QuestCard *card = window->mount(services);
+        if (mounted)
+            mounted(*card, control);
+    });
+    const int status = started ? app.exec() : 1;
     // The window goes first, with the card in it, which holds the services by reference.
     window.reset();
     return status;

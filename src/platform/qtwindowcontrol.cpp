@@ -1,0 +1,287 @@
+#include "qtwindowcontrol.h"
+
+#include "screenplacement.h"
+#include "x11desktop.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// How long a window manager that says it moves windows has to take the pointer, before the
+// window moves itself.
+constexpr auto handoverPatience = 150ms;
+
+// The parts of every screen that windows may use, without panels and docks.
+QList<QRect> availableAreas()
+{
+    QList<QRect> areas;
+    for (const QScreen *screen : QGuiApplication::screens())
+        areas << screen->availableGeometry();
+    return areas;
+}
+
+// On Wayland the compositor alone places windows.
+bool placesItsOwnWindows()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+} // namespace
+
+QtWindowControl::QtWindowControl(QWidget &window)
+    : _window(window)
+{
+    // Screens come and go and change size while the card runs (monitors plugged, resolutions
+    // changed); the card is brought back whenever it is left partly off them.
+    const auto watch = [this](QScreen *screen) {
+        connect(screen, &QScreen::availableGeometryChanged, this, &QtWindowControl::keepOnScreen);
+    };
+    for (QScreen *screen : QGuiApplication::screens())
+        watch(screen);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, [this, watch](QScreen *screen) {
+        watch(screen);
+        keepOnScreen();
+    });
+    // Qt forgets the screen only after telling.
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &QtWindowControl::keepOnScreen,
+            Qt::QueuedConnection);
+}
+
+// Every flag change re-derives WA_QuitOnClose, and Qt::Tool clears it: the program must still
+// end when its window closes.
+void QtWindowControl::setWindowFlag(Qt::WindowType flag, bool on)
+{
+    _window.setWindowFlag(flag, on);
+    _window.setAttribute(Qt::WA_QuitOnClose);
+}
+
+RequestResult QtWindowControl::initialise()
+{
+    if (!QGuiApplication::primaryScreen())
+        return RequestFailure{"initialise", "no screen is available"};
+    return std::nullopt;
+}
+
+void QtWindowControl::prepareForShowing(const WindowOptions &options)
+{
+    setWindowFlag(Qt::FramelessWindowHint, false);
+    _window.setWindowState(_window.windowState() & ~Qt::WindowFullScreen);
+    _window.setWindowState(_window.windowState() & ~Qt::WindowMaximized);
+    _window.setWindowState(_window.windowState() & ~Qt::WindowMinimized);
+    // Fixed, so that tiling compositors float the card rather than stretch it.
+    _size = options.size;
+    _window.setFixedSize(_size);
+    setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    // Translucency picks the native window's visual, so it is settled before the window exists.
+    _window.setAttribute(Qt::WA_TranslucentBackground, options.background.alpha() < 255);
+    setWindowFlag(Qt::Tool, options.skipTaskbar);
+}
+
+void QtWindowControl::removeFrame()
+{
+    setWindowFlag(Qt::FramelessWindowHint, true);
+}
+
+// The place asked for, unless the card would not be seen whole there.
+void QtWindowControl::setPosition(QPoint topLeft)
+{
+    _window.move(placesItsOwnWindows()
+                     ? placedWithin(QRect(topLeft, _window.size()), availableAreas())
+                     : topLeft);
+}
+
+// On a screen of another scale the native window keeps its size in device pixels, which is
+// another size in logical ones: the window is given its logical size again, and kept in view.
+void QtWindowControl::fitToScreen()
+{
+    if (_size.isValid() && _window.size() != _size) {
+        _window.setFixedSize(_size);
+        _window.resize(_size);
+    }
+    keepOnScreen();
+}
+
+void QtWindowControl::keepOnScreen()
+{
+    if (!_window.isVisible() || !placesItsOwnWindows())
+        return;
+    const QRect now = _window.frameGeometry();
+    const QPoint place = placedWithin(now, availableAreas());
+    if (place != now.topLeft())
+        _window.move(place);
+}
+
+// Before start-up has shown the window, it is not ready to be seen: showing it then would map
+// it before its flags are final, and a later flag change maps it again, which makes window
+// managers forget its skip-taskbar state. Start-up brings it forward when it shows it anyway.
+void QtWindowControl::bringForward()
+{
+    if (!_window.isVisible())
+        return;
+    _window.setWindowState(_window.windowState() & ~Qt::WindowMinimized);
+    keepOnScreen();
+    focus();
+}
+
+void QtWindowControl::show()
+{
+    // The native window is made once, here, with every flag already final.
+    const WId id = _window.winId();
+    if (_window.windowType() == Qt::Tool)
+        X11Desktop::addSkipTaskbarState(id);
+    // Qt applies a new screen's scale only after telling of the new screen.
+    connect(_window.windowHandle(), &QWindow::screenChanged, this, &QtWindowControl::fitToScreen,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    _window.setWindowState(_window.windowState() & ~Qt::WindowMinimized);
+    _window.show();
+}
+
+void QtWindowControl::focus()
+{
+    _window.raise();
+    _window.activateWindow();
+}
+
+RequestResult QtWindowControl::startDrag()
+{
+    QWindow *window = _window.windowHandle();
+    if (!window)
+        return RequestFailure{"start drag", "the window is not shown"};
+    if (!(window->windowStates() & Qt::WindowFullScreen)) {
+        endDrag();
+        _drag = Drag::Armed;
+        _dragWindow = window;
+        _pointerInWindow = QCursor::pos(window->screen()) - _window.pos();
+        window->installEventFilter(this);
+    }
+    return std::nullopt;
+}
+
+RequestResult QtWindowControl::startKeyboardMove()
+{
+    QWindow *window = _window.windowHandle();
+    if (!window || !window->isVisible())
+        return RequestFailure{"keyboard move", "the window is not shown"};
+    if (window->windowStates() & Qt::WindowFullScreen)
+        return std::nullopt;
+    if (!X11Desktop::windowManagerMoves())
+        return RequestFailure{"keyboard move",
+                              "the window manager cannot move windows from the keyboard"};
+    X11Desktop::startKeyboardMove(window->winId(),
+                                  window->geometry().center() * window->devicePixelRatio());
+    _keyboardMoveWindow = window;
+    window->installEventFilter(this);
+    return std::nullopt;
+}
+
+void QtWindowControl::endDrag()
+{
+    QWindow *window = std::exchange(_dragWindow, nullptr);
+    if (!window)
+        return;
+    if (_drag == Drag::Following)
+        window->setMouseGrabEnabled(false);
+    _drag = Drag::None;
+    unwatch(window);
+}
+
+// The drag and the keyboard move watch the same window: it is let go once neither does.
+void QtWindowControl::unwatch(QWindow *window)
+{
+    if (window && window != _dragWindow && window != _keyboardMoveWindow)
+        window->removeEventFilter(this);
+}
+
+void QtWindowControl::followPointer(QPointF globalPosition)
+{
+    if (_drag != Drag::Following) {
+        _drag = Drag::Following;
+        // The pointer is ours until the release, wherever it goes: the window manager let go of
+        // it, or never had it.
+        _dragWindow->setMouseGrabEnabled(true);
+    }
+    _window.move(globalPosition.toPoint() - _pointerInWindow);
+}
+
+// Some window managers start a keyboard move without taking the keyboard, and then move the
+// window with the pointer until a click: the keys that end a keyboard move reach us instead,
+// and we end their move.
+void QtWindowControl::watchKeyboardMove(QEvent *event)
+{
+    bool ends = false;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        ends = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+        if (ends)
+            X11Desktop::cancelMove(_keyboardMoveWindow->winId());
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::Hide:
+    case QEvent::FocusOut:
+        ends = true;
+        break;
+    default:
+        break;
+    }
+    if (ends)
+        unwatch(std::exchange(_keyboardMoveWindow, nullptr));
+}
+
+bool QtWindowControl::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _keyboardMoveWindow)
+        watchKeyboardMove(event);
+    if (watched != _dragWindow)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseMove: {
+        const auto *motion = static_cast<QMouseEvent *>(event);
+        if (!(motion->buttons() & Qt::LeftButton)) {
+            endDrag();
+            break;
+        }
+        if (_drag == Drag::Armed) {
+            if (!X11Desktop::primaryButtonHeld(_dragWindow->winId())) {
+                endDrag();
+            } else if (_dragWindow->startSystemMove()) {
+                // Qt hands the move over where the window manager offers it. One that took it
+                // holds the pointer: no more motion comes to us.
+                _drag = Drag::HandedOver;
+                _handoverDeadline.setRemainingTime(handoverPatience);
+            } else {
+                followPointer(motion->globalPosition());
+            }
+        } else if (_drag == Drag::Following
+                   || (_drag == Drag::HandedOver && _handoverDeadline.hasExpired())) {
+            followPointer(motion->globalPosition());
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Hide:
+    case QEvent::FocusOut:
+        endDrag();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+RequestResult QtWindowControl::close()
+{
+    if (!_window.close())
+        return RequestFailure{"close", "the window refused to close"};
+    return std::nullopt;
+}
