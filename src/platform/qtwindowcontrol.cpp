@@ -93,9 +93,10 @@ void QtWindowControl::removeFrame()
 // The place asked for, unless the card would not be seen whole there.
 void QtWindowControl::setPosition(QPoint topLeft)
 {
-    _window.move(placesItsOwnWindows()
-                     ? placedWithin(QRect(topLeft, _window.size()), availableAreas())
-                     : topLeft);
+    _placeAsked = placesItsOwnWindows()
+                      ? placedWithin(QRect(topLeft, _window.size()), availableAreas())
+                      : topLeft;
+    _window.move(*_placeAsked);
 }
 
 // On a screen of another scale the native window keeps its size in device pixels, which is
@@ -111,7 +112,7 @@ void QtWindowControl::fitToScreen()
 
 void QtWindowControl::keepOnScreen()
 {
-    if (!_window.isVisible() || !placesItsOwnWindows())
+    if (!_window.isVisible() || _beingShown || !placesItsOwnWindows())
         return;
     const QRect now = _window.frameGeometry();
     const QPoint place = placedWithin(now, availableAreas());
@@ -137,11 +138,28 @@ void QtWindowControl::show()
     const WId id = _window.winId();
     if (_window.windowType() == Qt::Tool)
         X11Desktop::addSkipTaskbarState(id);
-    // Qt applies a new screen's scale only after telling of the new screen.
-    connect(_window.windowHandle(), &QWindow::screenChanged, this, &QtWindowControl::fitToScreen,
-            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    _beingShown = _window.windowHandle();
+    _beingShown->installEventFilter(this);
     _window.setWindowState(_window.windowState() & ~Qt::WindowMinimized);
     _window.show();
+}
+
+// Until the window manager shows the window, Qt's idea of where the window is comes from the
+// frame the manager is still building around it (openbox builds it at (0, 0), on another
+// monitor): fitting the window to that monitor would send that place back to the window with
+// its new size. Some managers (i3, herbstluftwm) place a new window their own way, or drop the
+// state it was mapped with: they are asked once more, as a mapped window asks.
+void QtWindowControl::shownByWindowManager()
+{
+    QWindow *window = std::exchange(_beingShown, nullptr);
+    unwatch(window);
+    if (_window.windowType() == Qt::Tool)
+        X11Desktop::requestSkipTaskbarState(window->winId());
+    if (_placeAsked)
+        _window.move(*std::exchange(_placeAsked, std::nullopt));
+    // Qt applies a new screen's scale only after telling of the new screen.
+    connect(window, &QWindow::screenChanged, this, &QtWindowControl::fitToScreen,
+            Qt::QueuedConnection);
 }
 
 void QtWindowControl::focus()
@@ -193,10 +211,10 @@ void QtWindowControl::endDrag()
     unwatch(window);
 }
 
-// The drag and the keyboard move watch the same window: it is let go once neither does.
+// The start, the drag and the keyboard move watch the same window: it is let go once none does.
 void QtWindowControl::unwatch(QWindow *window)
 {
-    if (window && window != _dragWindow && window != _keyboardMoveWindow)
+    if (window && window != _dragWindow && window != _keyboardMoveWindow && window != _beingShown)
         window->removeEventFilter(this);
 }
 
@@ -239,6 +257,8 @@ void QtWindowControl::watchKeyboardMove(QEvent *event)
 
 bool QtWindowControl::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == _beingShown && event->type() == QEvent::Expose && _beingShown->isExposed())
+        shownByWindowManager();
     if (watched == _keyboardMoveWindow)
         watchKeyboardMove(event);
     if (watched != _dragWindow)

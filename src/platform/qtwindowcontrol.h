@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPoint>
 
+#include <optional>
+
 class QWidget;
 class QWindow;
 
@@ -43,9 +45,12 @@ private:
     void followPointer(QPointF globalPosition);
     void keepOnScreen();
     void fitToScreen();
+    void shownByWindowManager();
 
     QWidget &_window;
-    QSize _size; // the window's size in logical pixels, once prepared
+    QSize _size;                       // the window's size in logical pixels, once prepared
+    std::optional<QPoint> _placeAsked; // until the window manager has shown the window
+    QWindow *_beingShown = nullptr;    // from the show request until the window manager shows it
 
     // A drag is armed by the request and starts on the first motion with the button still
     // held. Handing it to the window manager on the press itself would leave some window

@@ -7,8 +7,10 @@
 // nothing (or answers no) outside an X11 session.
 namespace X11Desktop {
 
-// Marks a window that is not yet mapped as one for no taskbar, keeping its other states.
+// Marks a window as one for no taskbar, keeping its other states: before it is mapped by
+// setting its state, and once mapped by asking the window manager, which owns the state then.
 void addSkipTaskbarState(WId window);
+void requestSkipTaskbarState(WId window);
 
 // Whether the pointer's primary button is down now, asked of the server rather than read from
 // events that may be late; true outside X11, where the events are all there is.
