@@ -78,15 +78,15 @@ void addSkipTaskbarState(WId window)
     xcb_flush(x11);
 }
 
-void requestSkipTaskbarState(WId window)
+void requestPlace(WId window, QPoint place)
 {
     xcb_connection_t *x11 = connection();
     if (!x11)
         return;
-    constexpr uint32_t add = 1;
-    requestOfWindowManager(
-        x11, window, "_NET_WM_STATE",
-        {add, internAtom(x11, "_NET_WM_STATE_SKIP_TASKBAR"), 0, fromApplication, 0});
+    const uint32_t values[] = {uint32_t(place.x()), uint32_t(place.y())};
+    xcb_configure_window(x11, xcb_window_t(window), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y,
+                         values);
+    xcb_flush(x11);
 }
 
 bool primaryButtonHeld(WId window)

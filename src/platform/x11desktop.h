@@ -7,10 +7,12 @@
 // nothing (or answers no) outside an X11 session.
 namespace X11Desktop {
 
-// Marks a window as one for no taskbar, keeping its other states: before it is mapped by
-// setting its state, and once mapped by asking the window manager, which owns the state then.
+// Marks a window that is not yet mapped as one for no taskbar, keeping its other states.
 void addSkipTaskbarState(WId window);
-void requestSkipTaskbarState(WId window);
+
+// Asks the window manager to put the window's top-left corner at `place` (on the root window,
+// in device pixels), as a window asks for a place.
+void requestPlace(WId window, QPoint place);
 
 // Whether the pointer's primary button is down now, asked of the server rather than read from
 // events that may be late; true outside X11, where the events are all there is.

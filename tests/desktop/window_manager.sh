@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The card under a window manager ($1: its command, or "none"), driven with a real pointer and
-# keyboard: it maps; a double press held and dragged moves it by the pointer's offset, and it
+# keyboard: it maps where it asked to be, (1100, 400), out of the task list where the manager
+# keeps that state; a double press held and dragged moves it by the pointer's offset, and it
 # stops following on release; a refresh tap changes the quest; Alt+F7, arrows and Return leave
 # it following nothing and taking taps; the exit tap ends it with status 0.
 source "$(dirname "$0")/session.sh"
@@ -39,8 +40,13 @@ start_tolvane
 sleep 0.5
 read -r x0 y0 <<<"$(window_position)"
 echo "$wm: card at $x0,$y0"
-# With nothing to place it otherwise, the card is where it asked to be.
-[[ $wm != none || "$x0 $y0" == "1100 400" ]] || fail "none: card at $x0,$y0, expected 1100,400"
+# Where it asked to be, give or take a border the manager draws around it.
+((x0 >= 1099 && x0 <= 1101 && y0 >= 399 && y0 <= 401)) \
+    || fail "$wm: card at $x0,$y0, expected 1100,400"
+# herbstluftwm keeps only the states it knows (full screen, urgent) and honours no request for
+# others.
+[[ $wm == herbstluftwm ]] || xprop -id "$TOLVANE_WINDOW" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR \
+    || fail "$wm: $(xprop -id "$TOLVANE_WINDOW" _NET_WM_STATE)"
 
 # Fails unless the card is at $1,$2 within 4 pixels; $3 says when.
 expect_at() {
