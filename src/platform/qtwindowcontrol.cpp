@@ -28,6 +28,17 @@ QList<QRect> availableAreas()
     return areas;
 }
 
+// Where a point of the desktop lies in device pixels: each screen keeps its top-left corner and
+// scales from there.
+QPoint devicePosition(QPoint logical)
+{
+    const QScreen *screen = QGuiApplication::screenAt(logical);
+    if (!screen)
+        return logical;
+    const QPoint origin = screen->geometry().topLeft();
+    return origin + (logical - origin) * screen->devicePixelRatio();
+}
+
 // On Wayland the compositor alone places windows.
 bool placesItsOwnWindows()
 {
@@ -147,16 +158,17 @@ void QtWindowControl::show()
 // Until the window manager shows the window, Qt's idea of where the window is comes from the
 // frame the manager is still building around it (openbox builds it at (0, 0), on another
 // monitor): fitting the window to that monitor would send that place back to the window with
-// its new size. Some managers (i3, herbstluftwm) place a new window their own way, or drop the
-// state it was mapped with: they are asked once more, as a mapped window asks.
+// its new size. Some managers (i3, herbstluftwm) place a new window their own way: they are
+// asked once more for the place, now that the window is theirs. Asked directly, since Qt does
+// not ask for the place it believes the window already has, and may not yet have heard where
+// the manager put it.
 void QtWindowControl::shownByWindowManager()
 {
     QWindow *window = std::exchange(_beingShown, nullptr);
     unwatch(window);
-    if (_window.windowType() == Qt::Tool)
-        X11Desktop::requestSkipTaskbarState(window->winId());
     if (_placeAsked)
-        _window.move(*std::exchange(_placeAsked, std::nullopt));
+        X11Desktop::requestPlace(window->winId(),
+                                 devicePosition(*std::exchange(_placeAsked, std::nullopt)));
     // Qt applies a new screen's scale only after telling of the new screen.
     connect(window, &QWindow::screenChanged, this, &QtWindowControl::fitToScreen,
             Qt::QueuedConnection);
