@@ -6,6 +6,12 @@
 
 #include <xcb/xcb.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
 namespace {
 
 bool connectsToX(const QByteArray &display)
@@ -13,6 +19,27 @@ bool connectsToX(const QByteArray &display)
     xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
     const bool connected = !xcb_connection_has_error(connection);
     xcb_disconnect(connection);
+    return connected;
+}
+
+// As libwayland finds the compositor: a socket named by WAYLAND_DISPLAY, in XDG_RUNTIME_DIR
+// unless the name is a path.
+bool connectsToWayland(const QByteArray &waylandDisplay)
+{
+    const QByteArray path = waylandDisplay.startsWith('/')
+                                ? waylandDisplay
+                                : qgetenv("XDG_RUNTIME_DIR") + '/' + waylandDisplay;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= qsizetype(sizeof(address.sun_path)))
+        return false;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool connected =
+        socket >= 0
+        && ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    if (socket >= 0)
+        ::close(socket);
     return connected;
 }
 
@@ -47,6 +74,9 @@ QString unusableWayland(const DesktopProbe &desktop)
 {
     if (desktop.waylandDisplay.isEmpty())
         return QStringLiteral("WAYLAND_DISPLAY is not set");
+    if (!desktop.canConnectToWayland(desktop.waylandDisplay))
+        return QStringLiteral("no Wayland compositor answers at WAYLAND_DISPLAY %1")
+            .arg(QString::fromLocal8Bit(desktop.waylandDisplay));
     if (!desktop.hasWaylandPlugin())
         return QStringLiteral("this Wayland session needs Qt's Wayland support: install "
                               "qt6-wayland, or enable XWayland");
@@ -57,8 +87,15 @@ QString unusableWayland(const DesktopProbe &desktop)
 
 DesktopProbe probeDesktop()
 {
-    return DesktopProbe{qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"),
-                        connectsToX, waylandPluginInstalled};
+    const bool onSway = !qEnvironmentVariableIsEmpty("SWAYSOCK")
+                        || qgetenv("XDG_CURRENT_DESKTOP").toLower().split(':').contains("sway");
+    return DesktopProbe{qgetenv("QT_QPA_PLATFORM"),
+                        qgetenv("DISPLAY"),
+                        qgetenv("WAYLAND_DISPLAY"),
+                        onSway,
+                        connectsToX,
+                        connectsToWayland,
+                        waylandPluginInstalled};
 }
 
 PlatformChoice choosePlatform(const DesktopProbe &desktop)
@@ -79,12 +116,17 @@ PlatformChoice choosePlatform(const DesktopProbe &desktop)
         return {{}, unusable.join(QLatin1String("; "))};
     }
 
-    if (!desktop.display.isEmpty() && desktop.canConnectToX(desktop.display))
+    if (desktop.display.isEmpty() && desktop.waylandDisplay.isEmpty())
+        return {{}, QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set")};
+    const QString wayland = unusableWayland(desktop);
+    if (desktop.onSway && wayland.isEmpty())
+        return {"wayland", {}};
+    const QString x = unreachableX(desktop);
+    if (x.isEmpty())
         return {"xcb", {}};
-    if (!desktop.waylandDisplay.isEmpty())
-        return desktop.hasWaylandPlugin() ? PlatformChoice{"wayland", {}}
-                                          : PlatformChoice{{}, unusableWayland(desktop)};
-    return {{},
-            desktop.display.isEmpty() ? QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set")
-                                      : unreachableX(desktop)};
+    if (wayland.isEmpty())
+        return {"wayland", {}};
+    if (desktop.waylandDisplay.isEmpty())
+        return {{}, x};
+    return {{}, wayland + QLatin1String("; ") + x};
 }

@@ -11,7 +11,9 @@ struct DesktopProbe
     QByteArray chosenPlatform; // QT_QPA_PLATFORM: the user's own choice, if any
     QByteArray display;        // DISPLAY
     QByteArray waylandDisplay; // WAYLAND_DISPLAY
+    bool onSway = false;       // SWAYSOCK, or sway named in XDG_CURRENT_DESKTOP
     std::function<bool(const QByteArray &display)> canConnectToX;
+    std::function<bool(const QByteArray &waylandDisplay)> canConnectToWayland;
     std::function<bool()> hasWaylandPlugin;
 };
 
@@ -25,8 +27,9 @@ struct PlatformChoice
 };
 
 // X11 wherever an X display answers, XWayland included: there the card is placed, frameless
-// and kept out of the taskbar as it should be. Native Wayland otherwise, where Qt can do it.
-// Qt aborts when the platform it picks cannot start; asking first turns that into a plain
-// message. The platforms the user chose are tried in their order, and the first usable one
-// stands.
+// and kept out of the taskbar as it should be. Native Wayland otherwise, where a compositor
+// answers and Qt can do it; and on sway, which places the card itself either way, has no taskbar,
+// and puts a window that moves itself through XWayland back where it was. Qt aborts when the
+// platform it picks cannot start; asking first turns that into a plain message. The platforms
+// the user chose are tried in their order, and the first usable one stands.
 PlatformChoice choosePlatform(const DesktopProbe &desktop);
