@@ -6,7 +6,7 @@ unit_test_packages=(dbus-daemon)
 package_packages=(dpkg-dev file binutils gzip desktop-file-utils appstream lintian groff-base man-db)
 desktop_test_packages=(xvfb openbox picom xdotool x11-utils imagemagick hsetroot libxtst-dev
     x11-xserver-utils dbus-x11 at-spi2-core python3-gi gir1.2-atspi-2.0
-    weston mutter xwayland qt6-wayland
+    weston mutter xwayland qt6-wayland sway grim libwayland-dev
     awesome jwm xmonad herbstluftwm fluxbox i3-wm xfwm4 icewm
     orca speech-dispatcher espeak-ng)
 
