@@ -30,11 +30,12 @@ mapfile -t environment < <(grep -E '^(WAYLAND_DISPLAY|DISPLAY|SWAYSOCK|XDG_RUNTI
 as_sway_user() { "${as_user[@]}" env "${environment[@]}" "$@"; }
 
 # The pointer, driven by the commands written to it (see waylandpointer.cpp).
-coproc POINTER { as_sway_user "$WAYLAND_POINTER" 2>"$ARTIFACTS/pointer.log"; }
+coproc POINTER { exec "${as_user[@]}" env "${environment[@]}" "$WAYLAND_POINTER" 2>"$ARTIFACTS/pointer.log"; }
 cleanup_hooks=("kill $POINTER_PID; wait $POINTER_PID" "${cleanup_hooks[@]}")
 pointer() { printf '%s\n' "$@" >&"${POINTER[1]}"; }
 
-as_sway_user "$TOLVANE" >"$ARTIFACTS/tolvane.stdout" 2>"$ARTIFACTS/tolvane.stderr" &
+"${as_user[@]}" env "${environment[@]}" "$TOLVANE" >"$ARTIFACTS/tolvane.stdout" \
+    2>"$ARTIFACTS/tolvane.stderr" &
 TOLVANE_PID=$!
 cleanup_hooks=("kill $TOLVANE_PID 2>/dev/null; wait $TOLVANE_PID" "${cleanup_hooks[@]}")
 
