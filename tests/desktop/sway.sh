@@ -45,7 +45,7 @@ pointer() { printf '%s\n' "$@" >&"${POINTER[1]}"; }
 TOLVANE_PID=$!
 cleanup_hooks=("kill $TOLVANE_PID 2>/dev/null; wait $TOLVANE_PID" "${cleanup_hooks[@]}")
 
-# The card's node in sway's tree: "type x y width height border" of the window itself.
+# The card's node in sway's tree: "type x y width height border shell" of the window itself.
 card() {
     as_sway_user swaymsg -t get_tree | python3 -c '
 import json, sys
