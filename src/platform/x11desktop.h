@@ -3,8 +3,8 @@
 #include <QPoint>
 #include <QWindow>
 
-// What an X11 window manager is asked through EWMH, where Qt has no call for it. Each does
-// nothing (or answers no) outside an X11 session.
+// What the card asks of the X server and its window manager (through ICCCM and EWMH) where Qt
+// has no call for it. Each does nothing (or answers no) outside an X11 session.
 namespace X11Desktop {
 
 // Marks a window that is not yet mapped as one for no taskbar, keeping its other states.
