@@ -5,7 +5,6 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 namespace {
@@ -30,34 +29,29 @@ xcb_window_t rootWindow(xcb_connection_t *connection)
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
-// The source indication EWMH asks of requests from applications.
-constexpr uint32_t fromApplication = 1;
-
-// Sends an EWMH request about `window` to the window manager.
-void requestOfWindowManager(xcb_connection_t *x11, WId window, const char *type,
-                            const std::array<uint32_t, 5> &data)
-{
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = xcb_window_t(window);
-    message.type = internAtom(x11, type);
-    std::copy(data.begin(), data.end(), message.data.data32);
-    xcb_send_event(x11, false, rootWindow(x11),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&message));
-    xcb_flush(x11);
-}
-
 // _NET_WM_MOVERESIZE's directions.
 enum class MoveBy : uint32_t { Keyboard = 10, Cancel = 11 };
 
 void requestMove(WId window, MoveBy by, QPoint from)
 {
-    if (xcb_connection_t *x11 = connection())
-        requestOfWindowManager(x11, window, "_NET_WM_MOVERESIZE",
-                               {uint32_t(from.x()), uint32_t(from.y()), uint32_t(by),
-                                0 /* no button */, fromApplication});
+    xcb_connection_t *x11 = connection();
+    if (!x11)
+        return;
+    constexpr uint32_t fromApplication = 1;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(window);
+    message.type = internAtom(x11, "_NET_WM_MOVERESIZE");
+    message.data.data32[0] = uint32_t(from.x());
+    message.data.data32[1] = uint32_t(from.y());
+    message.data.data32[2] = uint32_t(by);
+    message.data.data32[3] = 0; // no button
+    message.data.data32[4] = fromApplication;
+    xcb_send_event(x11, false, rootWindow(x11),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(x11);
 }
 
 } // namespace

@@ -23,7 +23,8 @@ bool connectsToX(const QByteArray &display)
 }
 
 // As libwayland finds the compositor: a socket named by WAYLAND_DISPLAY, in XDG_RUNTIME_DIR
-// unless the name is a path.
+// unless the name is a path. Not wl_display_connect(): that would load libwayland on every
+// start, X11 ones too, and would take over a WAYLAND_SOCKET descriptor that Qt needs after.
 bool connectsToWayland(const QByteArray &waylandDisplay)
 {
     const QByteArray path = waylandDisplay.startsWith('/')
@@ -118,12 +119,12 @@ PlatformChoice choosePlatform(const DesktopProbe &desktop)
 
     if (desktop.display.isEmpty() && desktop.waylandDisplay.isEmpty())
         return {{}, QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set")};
-    const QString wayland = unusableWayland(desktop);
-    if (desktop.onSway && wayland.isEmpty())
+    if (desktop.onSway && unusableWayland(desktop).isEmpty())
         return {"wayland", {}};
     const QString x = unreachableX(desktop);
     if (x.isEmpty())
         return {"xcb", {}};
+    const QString wayland = unusableWayland(desktop);
     if (wayland.isEmpty())
         return {"wayland", {}};
     if (desktop.waylandDisplay.isEmpty())
