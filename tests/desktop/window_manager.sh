@@ -40,6 +40,8 @@ start_tolvane
 sleep 0.5
 read -r x0 y0 <<<"$(window_position)"
 echo "$wm: card at $x0,$y0"
+# With nothing to place it otherwise, the card is where it asked to be.
+[[ $wm != none || "$x0 $y0" == "1100 400" ]] || fail "none: card at $x0,$y0, expected 1100,400"
 # Where it asked to be, give or take a border the manager draws around it.
 ((x0 >= 1099 && x0 <= 1101 && y0 >= 399 && y0 <= 401)) \
     || fail "$wm: card at $x0,$y0, expected 1100,400"
