@@ -15,11 +15,9 @@ export QT_SCREEN_SCALE_FACTORS="S=$scale_s;B=$scale_b"
 # B keeps its top-left corner; its logical pixels are $scale_b device pixels each.
 expected="$((1024 + (1100 - 1024) * scale_b)) $((400 * scale_b)) $((400 * scale_b))x$((400 * scale_b))"
 
-size() { xwininfo -id "$TOLVANE_WINDOW" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
-
 for start in $(seq 10); do
     start_tolvane
-    landed="$(window_position) $(size)"
+    landed="$(window_position) $(window_size)"
     ((start > 1)) || import -window root -resize 25% "$ARTIFACTS/start-1.png"
     [[ $landed == "$expected" ]] || fail "start $start landed at $landed, not $expected"
     ((start < 10)) || break
@@ -45,7 +43,7 @@ drag_to() {
 expect_whole() {
     local x y
     read -r x y <<<"$(window_position)"
-    [[ $(size) == "${1}x$1" ]] || fail "$6: the card is $(size), not ${1}x$1"
+    [[ $(window_size) == "${1}x$1" ]] || fail "$6: the card is $(window_size), not ${1}x$1"
     ((x >= $4 && y >= $5 && x + $1 <= $4 + $2 && y + $1 <= $5 + $3)) \
         || fail "$6: the card at $x,$y is not whole on its monitor"
 }

@@ -146,6 +146,11 @@ window_position() {
     xwininfo -id "$TOLVANE_WINDOW" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'
 }
 
+# "WxH" of the card's window, in device pixels.
+window_size() {
+    xwininfo -id "$TOLVANE_WINDOW" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
+}
+
 # Fails unless tolvane ends within $2 seconds, with status 0; $1 says after what.
 expect_exit_zero() {
     for _ in $(seq $(($2 * 20))); do

@@ -21,8 +21,6 @@ echo "monitors: $left at 1x on the left, $right at 2x on the right"
 QT_SCREEN_SCALE_FACTORS="$left=1;$right=2" start_tolvane
 sleep 0.2
 
-size() { xwininfo -id "$TOLVANE_WINDOW" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
-
 # Double press at ($1, $2) device pixels, held, and moved by $3 in ten steps, then released.
 drag_by() {
     xdotool mousemove "$1" "$2" click 1 sleep 0.1 mousedown 1 sleep 0.1
@@ -36,7 +34,7 @@ drag_by() {
 # the icon when tapped at its centre; $2 says where.
 expect_card() {
     local x y side=$1 mx my mw mh
-    [[ $(size) == "${side}x${side}" ]] || fail "$2: the window is $(size), not ${side}x${side}"
+    [[ $(window_size) == "${side}x${side}" ]] || fail "$2: the window is $(window_size), not ${side}x${side}"
     read -r x y <<<"$(window_position)"
     read -r _ mx my mw mh < <(grep "^$3 " <<<"$monitors")
     ((x >= mx && y >= my && x + side <= mx + mw && y + side <= my + mh)) \
