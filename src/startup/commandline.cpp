@@ -24,7 +24,8 @@ Options:
 
 Environment:
   DISPLAY                      the X display to show the card on
-  WAYLAND_DISPLAY              the Wayland display to use when no X display answers
+  WAYLAND_DISPLAY              the Wayland display to use when no X display answers,
+                               and on sway
   QT_QPA_PLATFORM              a Qt platform to use instead of tolvane's own choice
 )");
 
