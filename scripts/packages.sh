@@ -1,6 +1,7 @@
 # shellcheck shell=bash
 # Sourced by the other scripts: installs the Debian packages given, skipping those present.
-build_packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev)
+build_packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev
+    qt6-tools-dev qt6-l10n-tools)
 # The handover tests run on a session bus of their own.
 unit_test_packages=(dbus-daemon)
 package_packages=(dpkg-dev file binutils gzip desktop-file-utils appstream lintian groff-base man-db)

@@ -1,5 +1,6 @@
 #include "application.h"
 #include "questcard.h"
+#include "translations.h"
 #include "windowcontrol.h"
 
 #include <QPointer>
@@ -21,17 +22,20 @@ private slots:
 void TestApplication::failedMountEndsWithStatusOne()
 {
     char name[] = "tolvane";
+    Translations english{QStringList()};
     QTest::ignoreMessage(QtCriticalMsg, "unhandled error: no card today");
-    QCOMPARE(runTolvane(name, [](QuestCard &,
-                                 WindowControl &) { throw std::runtime_error("no card today"); }),
-             1);
+    QCOMPARE(
+        runTolvane(name, english,
+                   [](QuestCard &, WindowControl &) { throw std::runtime_error("no card today"); }),
+        1);
 }
 
 void TestApplication::cardGoesBeforeTheControlItHolds()
 {
     char name[] = "tolvane";
     bool controlAliveAtCardEnd = false;
-    const int status = runTolvane(name, [&](QuestCard &card, WindowControl &control) {
+    Translations english{QStringList()};
+    const int status = runTolvane(name, english, [&](QuestCard &card, WindowControl &control) {
         QPointer<QObject> controlObject = dynamic_cast<QObject *>(&control);
         QVERIFY(controlObject);
         QObject::connect(&card, &QObject::destroyed, [&controlAliveAtCardEnd, controlObject] {

@@ -1,4 +1,5 @@
 #include "platformchoice.h"
+#include "translations.h"
 
 #include <QTest>
 
@@ -109,7 +110,7 @@ void TestPlatformChoice::choice()
                                    return waylandAnswers;
                                },
                                [&] { return waylandPlugin; }};
-    const PlatformChoice choice = choosePlatform(desktop);
+    const PlatformChoice choice = choosePlatform(desktop, Translations(QStringList()));
     QCOMPARE(choice.platform, platform);
     QCOMPARE(choice.missing, missing);
     for (const QByteArray &asked : std::as_const(xAsked))

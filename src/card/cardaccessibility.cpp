@@ -37,8 +37,9 @@ public:
 
     QStringList keyBindingsForAction(const QString &actionName) const override
     {
+        // As the user's keyboard labels it, in their language: "Strg+Q" in German.
         if (actionName == pressAction() && !button()->keyBinding().isEmpty())
-            return {button()->keyBinding().toString(QKeySequence::PortableText)};
+            return {button()->keyBinding().toString(QKeySequence::NativeText)};
         return QAccessibleWidget::keyBindingsForAction(actionName);
     }
 

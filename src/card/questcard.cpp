@@ -43,8 +43,8 @@ QuestCard::QuestCard(const CardServices &services, QWidget *parent)
     , _painter(services.typeface, services.background, services.exit, services.refresh)
     , _questAnnouncement(new PaintedPart(QAccessible::Notification, this))
     , _questText(new PaintedPart(QAccessible::StaticText, this))
-    , _refreshButton(new CardButton(QStringLiteral("New quest"), newQuestKey, this))
-    , _exitButton(new CardButton(QStringLiteral("Exit"), exitKey, this))
+    , _refreshButton(new CardButton(tr("New quest"), newQuestKey, this))
+    , _exitButton(new CardButton(tr("Exit"), exitKey, this))
 {
     setFixedSize(Card::size);
     _refreshSpin.setDuration(spinDurationMs);

@@ -77,7 +77,7 @@ void QtWindowControl::setWindowFlag(Qt::WindowType flag, bool on)
 RequestResult QtWindowControl::initialise()
 {
     if (!QGuiApplication::primaryScreen())
-        return RequestFailure{"initialise", "no screen is available"};
+        return RequestFailure{tr("initialise"), tr("no screen is available")};
     return std::nullopt;
 }
 
@@ -184,7 +184,7 @@ RequestResult QtWindowControl::startDrag()
 {
     QWindow *window = _window.windowHandle();
     if (!window)
-        return RequestFailure{"start drag", "the window is not shown"};
+        return RequestFailure{tr("start drag"), tr("the window is not shown")};
     if (!(window->windowStates() & Qt::WindowFullScreen)) {
         endDrag();
         _drag = Drag::Armed;
@@ -199,12 +199,12 @@ RequestResult QtWindowControl::startKeyboardMove()
 {
     QWindow *window = _window.windowHandle();
     if (!window || !window->isVisible())
-        return RequestFailure{"keyboard move", "the window is not shown"};
+        return RequestFailure{tr("keyboard move"), tr("the window is not shown")};
     if (window->windowStates() & Qt::WindowFullScreen)
         return std::nullopt;
     if (!X11Desktop::windowManagerMoves())
-        return RequestFailure{"keyboard move",
-                              "the window manager cannot move windows from the keyboard"};
+        return RequestFailure{tr("keyboard move"),
+                              tr("the window manager cannot move windows from the keyboard")};
     X11Desktop::startKeyboardMove(window->winId(),
                                   window->geometry().center() * window->devicePixelRatio());
     _keyboardMoveWindow = window;
@@ -314,6 +314,6 @@ bool QtWindowControl::eventFilter(QObject *watched, QEvent *event)
 RequestResult QtWindowControl::close()
 {
     if (!_window.close())
-        return RequestFailure{"close", "the window refused to close"};
+        return RequestFailure{tr("close"), tr("the window refused to close")};
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "logging.h"
 
+#include <QCoreApplication>
 #include <QSvgRenderer>
 
 #include <cmath>
@@ -36,7 +37,8 @@ QSvgRenderer *SvgPicture::renderer()
         && sensible(renderer->defaultSize()))
         _renderer = std::move(renderer);
     else
-        qCWarning(lcTolvane).noquote() << "cannot use the picture" << _path;
+        qCWarning(lcTolvane).noquote()
+            << QCoreApplication::translate("SvgPicture", "cannot use the picture %1").arg(_path);
     return _renderer.get();
 }
 

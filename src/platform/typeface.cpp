@@ -2,6 +2,7 @@
 
 #include "logging.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
 
@@ -22,11 +23,14 @@ bool Typeface::registerFace()
         const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
         _registeredFamily = QFontDatabase::applicationFontFamilies(id).value(0);
         if (_registeredFamily.isEmpty())
-            error = QStringLiteral("not a font the toolkit can read");
+            error = QCoreApplication::translate("Typeface", "not a font the toolkit can read");
     }
     if (!error.isEmpty())
-        qCWarning(lcTolvane).noquote() << "could not load the" << _family << "typeface from"
-                                       << _fontFile << "-" << error << "- using the default face";
+        qCWarning(lcTolvane).noquote()
+            << QCoreApplication::translate(
+                   "Typeface",
+                   "could not load the %1 typeface from %2 - %3 - using the default face")
+                   .arg(_family, _fontFile, error);
     return error.isEmpty();
 }
 

@@ -2,8 +2,11 @@
 
 #include "logging.h"
 
+#include <QCoreApplication>
+
 void reportFailure(const RequestFailure &failure)
 {
     qCWarning(lcTolvane).noquote()
-        << "window request" << failure.request << "failed:" << failure.reason;
+        << QCoreApplication::translate("WindowControl", "window request %1 failed: %2")
+               .arg(failure.request, failure.reason);
 }

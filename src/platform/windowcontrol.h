@@ -7,7 +7,7 @@
 
 #include <optional>
 
-// Why a window request could not be carried out.
+// Why a window request could not be carried out, in the user's language.
 struct RequestFailure
 {
     QString request;

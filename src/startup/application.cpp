@@ -10,6 +10,7 @@
 #include "randomsource.h"
 #include "startup.h"
 #include "svgpicture.h"
+#include "translations.h"
 #include "typeface.h"
 
 #include <QDBusConnection>
@@ -20,13 +21,15 @@
 
 using namespace std::chrono_literals;
 
-int runTolvane(char *programName, const MountedHook &mounted)
+int runTolvane(char *programName, Translations &translations, const MountedHook &mounted)
 {
     // A peer that hangs up on a socket we write to is that write's error, never the card's end.
     std::signal(SIGPIPE, SIG_IGN);
-    const PlatformChoice platform = choosePlatform(probeDesktop());
+    const PlatformChoice platform = choosePlatform(probeDesktop(), translations);
     if (!platform.missing.isEmpty()) {
-        qCCritical(lcTolvane).noquote() << "needs a graphical desktop:" << platform.missing;
+        qCCritical(lcTolvane).noquote()
+            << translations.translate("Application", "needs a graphical desktop: %1")
+                   .arg(platform.missing);
         return 1;
     }
     // With no session bus to use, libdbus would start one for Qt's accessibility bridge: a
@@ -44,6 +47,7 @@ int runTolvane(char *programName, const MountedHook &mounted)
     arguments.push_back(nullptr);
     int argc = int(arguments.size()) - 1;
     GuardedApplication app(argc, arguments.data());
+    translations.install();
     // Names the window's class too, whatever the binary is called.
     QCoreApplication::setApplicationName(QStringLiteral("tolvane"));
     QGuiApplication::setDesktopFileName(QStringLiteral(TOLVANE_APP_ID));

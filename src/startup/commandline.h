@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class Translations;
+
 // What the program prints and the status it ends with, when its arguments ask for no card.
 struct CommandLineAnswer
 {
@@ -14,5 +16,6 @@ struct CommandLineAnswer
 };
 
 // The card itself takes no arguments; these answer a user who asks for help or the version, or
-// who typed something by mistake. No answer means: show the card.
-std::optional<CommandLineAnswer> answerCommandLine(const QStringList &arguments);
+// who typed something by mistake, in their language. No answer means: show the card.
+std::optional<CommandLineAnswer> answerCommandLine(const QStringList &arguments,
+                                                   const Translations &translations);

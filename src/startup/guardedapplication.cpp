@@ -2,6 +2,8 @@
 
 #include "logging.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 
 bool GuardedApplication::notify(QObject *receiver, QEvent *event)
@@ -9,9 +11,12 @@ bool GuardedApplication::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {
-        qCCritical(lcTolvane).noquote() << "unhandled error:" << error.what();
+        qCCritical(lcTolvane).noquote()
+            << QCoreApplication::translate("UnhandledError", "unhandled error: %1")
+                   .arg(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        qCCritical(lcTolvane) << "unhandled error of unknown type";
+        qCCritical(lcTolvane).noquote()
+            << QCoreApplication::translate("UnhandledError", "unhandled error of unknown type");
     }
     return false;
 }

@@ -1,5 +1,7 @@
 #include "platformchoice.h"
 
+#include "translations.h"
+
 #include <QDir>
 #include <QLibraryInfo>
 #include <QtGlobal>
@@ -61,26 +63,28 @@ bool waylandPluginInstalled()
     return false;
 }
 
-QString unreachableX(const DesktopProbe &desktop)
+QString unreachableX(const DesktopProbe &desktop, const Translations &translations)
 {
     if (desktop.display.isEmpty())
-        return QStringLiteral("DISPLAY is not set");
+        return translations.translate("PlatformChoice", "DISPLAY is not set");
     if (!desktop.canConnectToX(desktop.display))
-        return QStringLiteral("cannot connect to the X display %1")
+        return translations.translate("PlatformChoice", "cannot connect to the X display %1")
             .arg(QString::fromLocal8Bit(desktop.display));
     return {};
 }
 
-QString unusableWayland(const DesktopProbe &desktop)
+QString unusableWayland(const DesktopProbe &desktop, const Translations &translations)
 {
     if (desktop.waylandDisplay.isEmpty())
-        return QStringLiteral("WAYLAND_DISPLAY is not set");
+        return translations.translate("PlatformChoice", "WAYLAND_DISPLAY is not set");
     if (!desktop.canConnectToWayland(desktop.waylandDisplay))
-        return QStringLiteral("no Wayland compositor answers at WAYLAND_DISPLAY %1")
+        return translations
+            .translate("PlatformChoice", "no Wayland compositor answers at WAYLAND_DISPLAY %1")
             .arg(QString::fromLocal8Bit(desktop.waylandDisplay));
     if (!desktop.hasWaylandPlugin())
-        return QStringLiteral("this Wayland session needs Qt's Wayland support: install "
-                              "qt6-wayland, or enable XWayland");
+        return translations.translate("PlatformChoice",
+                                      "this Wayland session needs Qt's Wayland support: "
+                                      "install qt6-wayland, or enable XWayland");
     return {};
 }
 
@@ -99,7 +103,7 @@ DesktopProbe probeDesktop()
                         waylandPluginInstalled};
 }
 
-PlatformChoice choosePlatform(const DesktopProbe &desktop)
+PlatformChoice choosePlatform(const DesktopProbe &desktop, const Translations &translations)
 {
     // Read as Qt reads it: a list to try in turn, each entry a name with its own options.
     if (!desktop.chosenPlatform.isEmpty()) {
@@ -107,9 +111,10 @@ PlatformChoice choosePlatform(const DesktopProbe &desktop)
         for (const QByteArray &entry : desktop.chosenPlatform.split(';')) {
             if (entry.isEmpty())
                 continue;
-            const QString why = entry.startsWith("xcb")       ? unreachableX(desktop)
-                                : entry.startsWith("wayland") ? unusableWayland(desktop)
-                                                              : QString();
+            const QString why = entry.startsWith("xcb") ? unreachableX(desktop, translations)
+                                : entry.startsWith("wayland")
+                                    ? unusableWayland(desktop, translations)
+                                    : QString();
             if (why.isEmpty())
                 return {entry, {}};
             unusable << why;
@@ -118,13 +123,15 @@ PlatformChoice choosePlatform(const DesktopProbe &desktop)
     }
 
     if (desktop.display.isEmpty() && desktop.waylandDisplay.isEmpty())
-        return {{}, QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set")};
-    if (desktop.onSway && unusableWayland(desktop).isEmpty())
+        return {
+            {},
+            translations.translate("PlatformChoice", "neither DISPLAY nor WAYLAND_DISPLAY is set")};
+    if (desktop.onSway && unusableWayland(desktop, translations).isEmpty())
         return {"wayland", {}};
-    const QString x = unreachableX(desktop);
+    const QString x = unreachableX(desktop, translations);
     if (x.isEmpty())
         return {"xcb", {}};
-    const QString wayland = unusableWayland(desktop);
+    const QString wayland = unusableWayland(desktop, translations);
     if (wayland.isEmpty())
         return {"wayland", {}};
     if (desktop.waylandDisplay.isEmpty())

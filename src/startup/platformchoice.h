@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class Translations;
+
 // What is known of the desktop before Qt starts, and how to find out more.
 struct DesktopProbe
 {
@@ -23,7 +25,8 @@ DesktopProbe probeDesktop();
 struct PlatformChoice
 {
     QByteArray platform; // for Qt's -platform option
-    QString missing;     // why there is no desktop to run on; empty when there is one
+    QString missing;     // why there is no desktop to run on, in the user's language; empty
+                         // when there is one
 };
 
 // X11 wherever an X display answers, XWayland included: there the card is placed, frameless
@@ -32,4 +35,4 @@ struct PlatformChoice
 // and puts a window that moves itself through XWayland back where it was. Qt aborts when the
 // platform it picks cannot start; asking first turns that into a plain message. The platforms
 // the user chose are tried in their order, and the first usable one stands.
-PlatformChoice choosePlatform(const DesktopProbe &desktop);
+PlatformChoice choosePlatform(const DesktopProbe &desktop, const Translations &translations);

@@ -3,6 +3,8 @@
 #include "cardlayout.h"
 #include "logging.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 
 namespace {
@@ -17,9 +19,12 @@ bool mounted(const std::function<void()> &mountCard)
         mountCard();
         return true;
     } catch (const std::exception &error) {
-        qCCritical(lcTolvane).noquote() << "unhandled error:" << error.what();
+        qCCritical(lcTolvane).noquote()
+            << QCoreApplication::translate("UnhandledError", "unhandled error: %1")
+                   .arg(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        qCCritical(lcTolvane) << "unhandled error of unknown type";
+        qCCritical(lcTolvane).noquote()
+            << QCoreApplication::translate("UnhandledError", "unhandled error of unknown type");
     }
     return false;
 }

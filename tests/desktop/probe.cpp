@@ -4,6 +4,7 @@
 #include "application.h"
 #include "questcard.h"
 #include "startupmarks.h"
+#include "translations.h"
 
 #include <QThread>
 
@@ -21,7 +22,8 @@ void report(const QuestCard &card)
 
 int main(int, char *argv[])
 {
-    return runTolvane(argv[0], [](QuestCard &card, WindowControl &) {
+    Translations translations;
+    return runTolvane(argv[0], translations, [](QuestCard &card, WindowControl &) {
         new StartupMarks(&card);
         QObject::connect(&card, &QuestCard::changed, &card, [&card] { report(card); });
         report(card);
