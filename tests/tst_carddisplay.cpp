@@ -1,7 +1,9 @@
 #include "cardfixture.h"
+#include "languages.h"
 #include "pixels.h"
 #include "pointer.h"
 #include "quests.h"
+#include "translations.h"
 
 #include <QTest>
 
@@ -330,20 +332,31 @@ void TestCardDisplay::cursorMarksExactlyTheButtons()
 void TestCardDisplay::questStaysClearOfTheButtons_data()
 {
     QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<int>("quest");
-    for (const QString face : {":/assets/fonts/SeaweedScript-Regular.ttf", "/nonexistent/face.ttf"})
+    const QString bundled = QStringLiteral(":/assets/fonts/SeaweedScript-Regular.ttf");
+    // The stand-in serves only when the bundled face fails; the translations are made to fit
+    // the face they are shown in.
+    QList<std::pair<QString, QString>> settings{{bundled, "C"}, {"/nonexistent/face.ttf", "C"}};
+    for (const QString &language : shippedLanguages())
+        settings.append({bundled, language});
+    for (const auto &[face, language] : std::as_const(settings))
         for (int quest = 0; quest < quests().size(); ++quest)
-            QTest::addRow("%s, quest %d", face.startsWith(':') ? "bundled face" : "stand-in", quest)
-                << face << quest;
+            QTest::addRow("%s, %s, quest %d", face.startsWith(':') ? "bundled face" : "stand-in",
+                          qPrintable(language), quest)
+                << face << language << quest;
 }
 
-// Every quest, in the bundled face or the stand-in, keeps its ink inside the column and above
-// the button row.
+// Every quest, in the bundled face or the stand-in and in every language, keeps its ink inside
+// the column and above the button row.
 void TestCardDisplay::questStaysClearOfTheButtons()
 {
     QFETCH(QString, face);
+    QFETCH(QString, language);
     QFETCH(int, quest);
 
+    Translations translations({language});
+    translations.install();
     CardFixture fixture;
     fixture.typeface = Typeface("SeaweedScript", face);
     fixture.random.draws = {std::size_t(quest)};

@@ -13,6 +13,7 @@ private slots:
 
 void TestCommandLine::answers_data()
 {
+    QTest::addColumn<QStringList>("locale"); // variables set, all others of the locale unset
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("standardOutput"); // a regular expression
@@ -23,26 +24,52 @@ void TestCommandLine::answers_data()
                           "Ctrl\\+Q(.|\\n)*--version(.|\\n)*DISPLAY(.|\\n)*WAYLAND_DISPLAY"
                           "(.|\\n)*QT_QPA_PLATFORM(.|\\n)*$";
     const QString version = "^tolvane " TOLVANE_VERSION "\\n$";
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << "^$";
-    QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << "^$";
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << version << "^$";
-    QTest::newRow("-v") << QStringList{"-v"} << 0 << version << "^$";
-    QTest::newRow("--version --help") << QStringList{"--version", "--help"} << 0 << usage << "^$";
-    QTest::newRow("a typo") << QStringList{"--bogus"} << 2 << "^$"
+    const QStringList english{"LANG=C"};
+    QTest::newRow("--help") << english << QStringList{"--help"} << 0 << usage << "^$";
+    QTest::newRow("-h") << english << QStringList{"-h"} << 0 << usage << "^$";
+    QTest::newRow("--version") << english << QStringList{"--version"} << 0 << version << "^$";
+    QTest::newRow("-v") << english << QStringList{"-v"} << 0 << version << "^$";
+    QTest::newRow("--version --help")
+        << english << QStringList{"--version", "--help"} << 0 << usage << "^$";
+    QTest::newRow("a typo") << english << QStringList{"--bogus"} << 2 << "^$"
                             << "^tolvane: unknown argument '--bogus'; try --help\\n$";
-    QTest::newRow("Qt's own option") << QStringList{"-platform", "offscreen"} << 2 << "^$"
-                                     << "^tolvane: unknown argument '-platform'; try --help\\n$";
-    QTest::newRow("help, then a typo") << QStringList{"--help", "x"} << 2 << "^$"
+    QTest::newRow("Qt's own option")
+        << english << QStringList{"-platform", "offscreen"} << 2 << "^$"
+        << "^tolvane: unknown argument '-platform'; try --help\\n$";
+    QTest::newRow("help, then a typo") << english << QStringList{"--help", "x"} << 2 << "^$"
                                        << "^tolvane: unknown argument 'x'; try --help\\n$";
-    QTest::newRow("an empty argument") << QStringList{""} << 2 << "^$"
+    QTest::newRow("an empty argument") << english << QStringList{""} << 2 << "^$"
                                        << "^tolvane: unknown argument ''; try --help\\n$";
     // No argument at all shows the card, which needs a desktop.
-    QTest::newRow("none") << QStringList{} << 1 << "^$"
+    QTest::newRow("none") << english << QStringList{} << 1 << "^$"
                           << "needs a graphical desktop";
+
+    // In the user's language, however the locale names it.
+    QTest::newRow("--help, LANGUAGE=de")
+        << QStringList{"LANGUAGE=de", "LANG=C"} << QStringList{"--help"} << 0
+        << "^Aufruf: tolvane \\[--help \\| --version\\]\\n(.|\\n)*Strg\\+Q(.|\\n)*$"
+        << "^$";
+    QTest::newRow("--help, LANG=fr_FR.UTF-8")
+        << QStringList{"LANG=fr_FR.UTF-8"} << QStringList{"--help"} << 0
+        << "^Utilisation : tolvane \\[--help \\| --version\\]\\n"
+        << "^$";
+    QTest::newRow("--help, LC_MESSAGES=es_ES.UTF-8")
+        << QStringList{"LC_MESSAGES=es_ES.UTF-8", "LANG=C"} << QStringList{"--help"} << 0
+        << "^Uso: tolvane \\[--help \\| --version\\]\\n"
+        << "^$";
+    QTest::newRow("a typo, LC_ALL=de_DE.UTF-8")
+        << QStringList{"LC_ALL=de_DE.UTF-8", "LANG=fr_FR.UTF-8"} << QStringList{"--bogus"} << 2
+        << "^$"
+        << "^tolvane: unbekanntes Argument „--bogus“; siehe --help\\n$";
+    QTest::newRow("none, LANGUAGE=de")
+        << QStringList{"LANGUAGE=de", "LANG=C"} << QStringList{} << 1 << "^$"
+        << "^tolvane: braucht eine grafische Arbeitsumgebung: weder DISPLAY noch WAYLAND_DISPLAY "
+           "ist gesetzt\\n$";
 }
 
 void TestCommandLine::answers()
 {
+    QFETCH(QStringList, locale);
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
     QFETCH(QString, standardOutput);
@@ -50,15 +77,18 @@ void TestCommandLine::answers()
 
     QProcess tolvane;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE",
+                                 "LC_ALL", "LC_MESSAGES", "LANG"})
         environment.remove(variable);
+    for (const QString &setting : std::as_const(locale))
+        environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
     tolvane.setProcessEnvironment(environment);
     tolvane.start(TOLVANE_BINARY, arguments);
     QVERIFY(tolvane.waitForFinished(10'000));
     QCOMPARE(tolvane.exitStatus(), QProcess::NormalExit);
     QCOMPARE(tolvane.exitCode(), status);
-    const QString out = QString::fromLocal8Bit(tolvane.readAllStandardOutput());
-    const QString err = QString::fromLocal8Bit(tolvane.readAllStandardError());
+    const QString out = QString::fromUtf8(tolvane.readAllStandardOutput());
+    const QString err = QString::fromUtf8(tolvane.readAllStandardError());
     QVERIFY2(QRegularExpression(standardOutput).match(out).hasMatch(), qPrintable(out));
     QVERIFY2(QRegularExpression(standardError).match(err).hasMatch(), qPrintable(err));
 }

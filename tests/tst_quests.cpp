@@ -1,5 +1,6 @@
 #include "fakes.h"
 #include "quests.h"
+#include "translations.h"
 
 #include <QSet>
 #include <QTest>
@@ -10,6 +11,7 @@ class TestQuests : public QObject
 
 private slots:
     void catalogueHoldsTheQuests();
+    void englishQuestsAreAsWritten();
     void pickReadsTheListLengthAndReturnsTheDrawnEntry();
     void platformPicksAreUniform();
 };
@@ -26,6 +28,73 @@ void TestQuests::catalogueHoldsTheQuests()
     }
     QCOMPARE(QSet<QString>(catalogue.begin(), catalogue.end()).size(), catalogue.size());
     QCOMPARE(&quests(), &catalogue);
+}
+
+// The quests as written, which an English locale, or none, shows as they stand.
+void TestQuests::englishQuestsAreAsWritten()
+{
+    const QStringList english{
+        "Drink a glass of water!",
+        "Call your mom ig, idk.",
+        "Clean your screen, yes the physical one.",
+        "Walk around your neighbourhood for 10 mins!",
+        "Listen to an Odile Vantree song.",
+        "Call your dad, dude.",
+        "Spin around in circles 5 times.",
+        "Drink some hot chocolate.",
+        "Order a pizza for your sibling.",
+        "Clean your work table.",
+        "Delete that side project.",
+        "Bring Doughnuts into work.",
+        "Tweet about your favourite artist.",
+        "Watch a movie.",
+        "Tell your neighbour that he's funny",
+        "Make an avocado masala dosa.",
+        "Do a pushup.",
+        "Water your houseplants. i know you forgot.",
+        "Send that email.",
+        "Buy a raspberry pi.",
+        "Switch to linux.",
+        "Buy Broccolli.",
+        "Host your friends for a FIFA tournament.",
+        "Eat a litchee.",
+        "Ask twitter to name your houseplants",
+        "Eat Nutella with a spoon ;)",
+        "Make a chickpea salad for dinner.",
+        "Post a deepfried meme on your instagram story.",
+        "Go to the zoo.",
+        "Start an e-Drama",
+        "Drink a Diet Coke",
+        "Watch Nascar and the Art of Revenge by Baron Quince on YouTube.",
+        "Read up on AVL trees.",
+        "Make potato soup.",
+        "Buy a copy of minecraft and give to a rando on the internet",
+        "Drink 7up.",
+        "Find a cat and meow at it.",
+        "Watch the Original Avengers",
+        "Adopt a goldfish call it Jerskin.",
+        "Watch a top 10 respect moments in football compilation.",
+        "Lock in for an hour.",
+        "Boil 2 eggs and eat them.",
+        "Tell your coworker that 'Microsoft excel is my passion'",
+        "watch Kestra Moll's Bye Sister!",
+        "Touch grass.",
+        "Tell your girlfriend you love her.",
+        "Learn to play the guitar, and make it your whole personality.",
+        "Learn to use Neovim.",
+        "Do today's wordle.",
+        "Eat Kellogg's Chocos.",
+        "Use Copilot this time.",
+    };
+    QCOMPARE(quests(), english);
+
+    Translations translations({"en-GB", "de"});
+    translations.install();
+    ScriptedRandom random;
+    random.draws = {0, 31, 50};
+    QCOMPARE(pickQuest(random), english.at(0));
+    QCOMPARE(pickQuest(random), english.at(31));
+    QCOMPARE(pickQuest(random), english.at(50));
 }
 
 void TestQuests::pickReadsTheListLengthAndReturnsTheDrawnEntry()

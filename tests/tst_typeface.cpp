@@ -1,4 +1,6 @@
+#include "languages.h"
 #include "quests.h"
+#include "translations.h"
 #include "typeface.h"
 
 #include <QFile>
@@ -31,7 +33,8 @@ private slots:
     void registeredFaceIsNotRegisteredAgain();
     void linesFitTheColumnAndKeepEveryCharacter_data();
     void linesFitTheColumnAndKeepEveryCharacter();
-    void bundledFaceHasEveryQuestCharacter();
+    void everyQuestIsSetInTheBundledFace_data();
+    void everyQuestIsSetInTheBundledFace();
 };
 
 void TestTypeface::setsTextInTheBundledFace()
@@ -125,17 +128,38 @@ void TestTypeface::linesFitTheColumnAndKeepEveryCharacter()
     QCOMPARE(next, text.size());
 }
 
-// Every character of every quest has a glyph in the face, so none is set in another face.
-void TestTypeface::bundledFaceHasEveryQuestCharacter()
+void TestTypeface::everyQuestIsSetInTheBundledFace_data()
 {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "C";
+    for (const QString &language : shippedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Every character of every quest, in every language, has a glyph in the face, so none is set in
+// another face; and lines break between words, never inside one.
+void TestTypeface::everyQuestIsSetInTheBundledFace()
+{
+    QFETCH(QString, language);
+
     QFile file(bundledFace);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QRawFont face(file.readAll(), questStyle.pixelSize);
     QVERIFY(face.isValid());
-    for (const QString &quest : quests())
+    const Translations translations({language});
+    Typeface typeface("SeaweedScript", bundledFace);
+    for (const QString &english : quests()) {
+        const QString quest = translations.translate("Quests", english.toUtf8().constData());
         for (const QChar character : quest)
             QVERIFY2(face.supportsCharacter(character),
                      qPrintable(QStringLiteral("'%1' in \"%2\"").arg(character).arg(quest)));
+        const LaidOutText laidOut = typeface.layOut(quest, questStyle, column);
+        const QTextLayout &layout = *laidOut.layout;
+        for (int i = 1; i < layout.lineCount(); ++i) {
+            const QChar before = quest.at(layout.lineAt(i).textStart() - 1);
+            QVERIFY2(before.isSpace() || before == u'-', qPrintable(quest));
+        }
+    }
 }
 
 QTEST_MAIN(TestTypeface)
