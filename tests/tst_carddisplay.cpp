@@ -348,7 +348,7 @@ void TestCardDisplay::questStaysClearOfTheButtons_data()
 }
 
 // Every quest, in the bundled face or the stand-in and in every language, keeps its ink inside
-// the column and above the button row.
+// the column and above the background's rules and the button row.
 void TestCardDisplay::questStaysClearOfTheButtons()
 {
     QFETCH(QString, face);
@@ -371,7 +371,10 @@ void TestCardDisplay::questStaysClearOfTheButtons()
             if (isInk(QColor::fromRgba(image.pixel(x, y))))
                 ink |= QRect(x, y, 1, 1);
     QVERIFY(!ink.isEmpty());
-    QVERIFY2(ink.left() >= 30 && ink.right() < 370 && ink.bottom() < Card::refreshBox.top(),
+    // Above the ruled lines that the card's background picture draws from y 150 down, and so
+    // clear of the buttons below them.
+    constexpr int firstRule = 150;
+    QVERIFY2(ink.left() >= 30 && ink.right() < 370 && ink.bottom() < firstRule,
              qPrintable(QStringLiteral("ink spans %1,%2 to %3,%4")
                             .arg(ink.left())
                             .arg(ink.top())

@@ -6,6 +6,8 @@ Usage: atspi.py tree             prints the tree, one object a line
                                  to be announced: an object of role notification, holding
                                  a label with the quest, being shown
        atspi.py quest            prints the quest on show
+       atspi.py buttons          prints each button's name and the key of its press action,
+                                 one button a line, tab-separated
 Exits 1 with a message when something is not as it should be.
 """
 import sys
@@ -93,6 +95,14 @@ def check():
         fail(f"New quest is {extent.width}x{extent.height}")
 
 
+def buttons():
+    for node, _ in walk(application()):
+        if node.get_role_name() == "push button":
+            actions = [node.get_action_name(i) for i in range(node.get_n_actions())]
+            keys = node.get_key_binding(actions.index("Press")) if "Press" in actions else ""
+            print(f"{node.get_name()}\t{keys}")
+
+
 def press_new_quest():
     before = quest()
     announced = []
@@ -133,6 +143,8 @@ def main():
         press_new_quest()
     elif command == "quest":
         print(quest())
+    elif command == "buttons":
+        buttons()
     else:
         fail(f"unknown command {command}")
 
