@@ -50,7 +50,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 # Qt's libraries, found by dpkg-shlibdeps; its X11 platform plugin comes with libqt6gui6.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# Native Wayland, and Qt's own texts (key names read to screen readers) in the languages the card
+# speaks.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 # Stripped as dh_strip does it, by the script, which also refuses to go on without the tools
 # that a correct package needs.
 set(CPACK_STRIP_FILES OFF)

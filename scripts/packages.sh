@@ -2,8 +2,9 @@
 # Sourced by the other scripts: installs the Debian packages given, skipping those present.
 build_packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev
     qt6-tools-dev qt6-l10n-tools)
-# The handover tests run on a session bus of their own.
-unit_test_packages=(dbus-daemon)
+# The handover tests run on a session bus of their own; the translation tests read Qt's own
+# translated key names.
+unit_test_packages=(dbus-daemon qt6-translations-l10n)
 package_packages=(dpkg-dev file binutils gzip desktop-file-utils appstream lintian groff-base man-db)
 desktop_test_packages=(xvfb openbox picom xdotool x11-utils imagemagick hsetroot libxtst-dev
     x11-xserver-utils dbus-x11 at-spi2-core python3-gi gir1.2-atspi-2.0
