@@ -43,7 +43,8 @@ echo "Depends: $depends"
 [[ $depends == *libqt6gui6* && $depends == *libqt6svg6* && $depends == *libqt6widgets6* ]] \
     || fail "Qt is missing from Depends"
 [[ $depends != *qt6-qpa-plugins* ]] || fail "Depends on qt6-qpa-plugins"
-[[ $(dpkg-deb --field "$deb" Recommends) == qt6-wayland ]] || fail "does not recommend qt6-wayland"
+[[ $(dpkg-deb --field "$deb" Recommends) == "qt6-wayland, qt6-translations-l10n" ]] \
+    || fail "recommends $(dpkg-deb --field "$deb" Recommends)"
 [[ $(dpkg-deb --field "$deb" Section) == x11 ]] || fail "section $(dpkg-deb --field "$deb" Section)"
 
 cleanup_hooks+=("dpkg -r tolvane >/dev/null 2>&1")
@@ -65,6 +66,9 @@ MANWIDTH=80 man -l /usr/share/man/man1/tolvane.1.gz >"$ARTIFACTS/man.txt" 2>"$AR
 grep -q 'EXIT STATUS' "$ARTIFACTS/man.txt" || fail "the man page did not render"
 [[ $(/usr/bin/tolvane --version) == "tolvane $(dpkg-deb --field "$deb" Version)" ]] \
     || fail "version: $(/usr/bin/tolvane --version)"
+# The translations travel inside the program.
+[[ $(LANGUAGE=de /usr/bin/tolvane --help | head -n 1) == Aufruf:* ]] \
+    || fail "the installed program does not speak German"
 
 # An install from the build tree into a prefix of its own, then CPack (which rewrites the
 # build tree's install_manifest.txt with the package's paths), then the documented uninstall.
