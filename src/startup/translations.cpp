@@ -1,6 +1,7 @@
 #include "translations.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 
 Translations::Translations(const QStringList &languages)
@@ -13,10 +14,11 @@ Translations::Translations(const QStringList &languages)
             || QLocale(language).language() == QLocale::English)
             return;
         if (_program.load(QStringLiteral("tolvane_") + language, QStringLiteral(":/i18n"))) {
-            _language = _program.language();
+            _language = QFileInfo(_program.filePath()).completeBaseName().section(u'_', 1);
             break;
         }
     }
+    // Where Debian's qt6-translations-l10n is missing, Qt's own texts stay English.
     if (!_language.isEmpty())
         (void)_qt.load(QStringLiteral("qtbase_") + _language,
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
