@@ -6,10 +6,10 @@
 
 #include <exception>
 
-bool GuardedApplication::notify(QObject *receiver, QEvent *event)
+void reportUnhandledError()
 {
     try {
-        return QApplication::notify(receiver, event);
+        throw;
     } catch (const std::exception &error) {
         qCCritical(lcTolvane).noquote()
             << QCoreApplication::translate("UnhandledError", "unhandled error: %1")
@@ -17,6 +17,15 @@ bool GuardedApplication::notify(QObject *receiver, QEvent *event)
     } catch (...) {
         qCCritical(lcTolvane).noquote()
             << QCoreApplication::translate("UnhandledError", "unhandled error of unknown type");
+    }
+}
+
+bool GuardedApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        reportUnhandledError();
     }
     return false;
 }

@@ -1,11 +1,7 @@
 #include "startup.h"
 
 #include "cardlayout.h"
-#include "logging.h"
-
-#include <QCoreApplication>
-
-#include <exception>
+#include "guardedapplication.h"
 
 namespace {
 
@@ -18,13 +14,8 @@ bool mounted(const std::function<void()> &mountCard)
     try {
         mountCard();
         return true;
-    } catch (const std::exception &error) {
-        qCCritical(lcTolvane).noquote()
-            << QCoreApplication::translate("UnhandledError", "unhandled error: %1")
-                   .arg(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        qCCritical(lcTolvane).noquote()
-            << QCoreApplication::translate("UnhandledError", "unhandled error of unknown type");
+        reportUnhandledError();
     }
     return false;
 }
