@@ -1,3 +1,4 @@
+#include "cardbutton.h"
 #include "cardfixture.h"
 #include "languages.h"
 #include "quests.h"
@@ -98,15 +99,12 @@ void TestTranslations::cardSpeaksTheLanguage()
 
     const QString press = QAccessibleActionInterface::pressAction();
     QStringList names, keys;
-    for (const QObject *child : card.children())
-        if (const auto *widget = qobject_cast<const QWidget *>(child)) {
-            QAccessibleInterface *object =
-                QAccessible::queryAccessibleInterface(const_cast<QWidget *>(widget));
-            if (object->role() == QAccessible::Button) {
-                names << object->text(QAccessible::Name);
-                keys << object->actionInterface()->keyBindingsForAction(press);
-            }
-        }
+    for (CardButton *button : card.findChildren<CardButton *>()) {
+        QAccessibleInterface *object = QAccessible::queryAccessibleInterface(button);
+        QCOMPARE(object->role(), QAccessible::Button);
+        names << object->text(QAccessible::Name);
+        keys << object->actionInterface()->keyBindingsForAction(press);
+    }
     QCOMPARE(QSet<QString>(names.begin(), names.end()), (QSet<QString>{newQuest, exit}));
     QVERIFY2(keys.contains(exitKey), qPrintable(keys.join(u' ')));
     QVERIFY(keys.contains("F5"));

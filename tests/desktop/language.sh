@@ -49,7 +49,7 @@ start_tolvane
 
 quest=$(atspi quest) || fail "no quest on the accessibility bus"
 quests_of "$language" | grep -qxF -- "$quest" || fail "\"$quest\" is not one of the $language quests"
-shown=$(atspi buttons | sort) || fail "no buttons on the accessibility bus"
+shown=$(atspi buttons | LC_ALL=C sort) || fail "no buttons on the accessibility bus"
 [[ $shown == "$buttons" ]] || fail "the buttons read \"$shown\", not \"$buttons\""
 # The face was loaded (a failure names it, in any language); the unit tests show that it has
 # every glyph of every quest.
