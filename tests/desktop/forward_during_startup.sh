@@ -8,14 +8,14 @@ TOLVANE_PID=$!
 session_pids+=("$TOLVANE_PID")
 # The first start has claimed the desktop and is held back after mounting the card.
 wait_for 10 grep -q '^angle' "$ARTIFACTS/first.out" || fail "the first start did not mount"
-xdotool search --class '^tolvane$' >/dev/null 2>&1 && fail "a window exists before start-up made it"
+cards_shown 0 --all || fail "a window exists before start-up made it"
 status=0
 timeout 10 "$TOLVANE" >"$ARTIFACTS/second.out" 2>&1 || status=$?
 ((status == 0)) || fail "the second start ended with $status"
-wait_for 10 xdotool search --onlyvisible --class '^tolvane$' || fail "the first card did not show"
-TOLVANE_WINDOW=$(xdotool search --onlyvisible --class '^tolvane$' | head -n 1)
+wait_for 10 cards_shown 1 || fail "the first card did not show"
+TOLVANE_WINDOW=$(tolvane_windows)
 sleep 0.5
-windows=$(xdotool search --onlyvisible --class '^tolvane$' | wc -l)
+windows=$(card_windows)
 ((windows == 1)) || fail "$windows card windows"
 props=$(xprop -id "$TOLVANE_WINDOW")
 grep -q '_NET_WM_STATE(ATOM) = .*_NET_WM_STATE_SKIP_TASKBAR' <<<"$props" \

@@ -23,7 +23,7 @@ for start in $(seq 10); do
     ((start < 10)) || break
     kill "$TOLVANE_PID"
     wait "$TOLVANE_PID" || true
-    wait_for 5 sh -c "! xdotool search --onlyvisible --class '^tolvane\$'" || fail "the card did not go"
+    wait_for 5 cards_shown 0 || fail "the card did not go"
 done
 
 # Double press 100 device pixels inside the card's corner, held, and moved to ($1, $2) in ten

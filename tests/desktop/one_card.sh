@@ -20,7 +20,7 @@ second_start() {
 }
 expect_one_card_active() {
     local windows
-    windows=$(xdotool search --onlyvisible --class '^tolvane$' | wc -l)
+    windows=$(card_windows)
     ((windows == 1)) || fail "$1: $windows card windows"
     kill -0 "$TOLVANE_PID" || fail "$1: the first card ended"
     wait_for 2 sh -c "[ \"\$(xdotool getactivewindow)\" = $first ]" \
@@ -51,13 +51,9 @@ start_session
 [[ $DISPLAY != "$other" ]] || fail "no second display"
 "$TOLVANE" >"$ARTIFACTS/other.out" 2>&1 &
 session_pids+=($!)
-wait_for 10 xdotool search --onlyvisible --class '^tolvane$' || fail "no card on the second display"
+wait_for 10 cards_shown 1 || fail "no card on the second display"
 kill -0 "$TOLVANE_PID" || fail "the first card ended"
 DISPLAY=$other
-
-card_windows() {
-    xdotool search --onlyvisible --class '^tolvane$' 2>/dev/null | wc -l
-}
 
 # Stopped, the first card cannot answer: the next start waits 2 s for it, then shows its own.
 # Resumed, the first answers a caller that has gone, and goes on.
@@ -65,7 +61,7 @@ kill -STOP "$TOLVANE_PID"
 "$TOLVANE" >"$ARTIFACTS/unanswered.out" 2>&1 &
 unanswered=$!
 session_pids+=("$unanswered")
-wait_for 10 sh -c "[ \$(xdotool search --onlyvisible --class '^tolvane$' | wc -l) = 2 ]" \
+wait_for 10 cards_shown 2 \
     || fail "no card of its own beside a stopped card"
 kill -CONT "$TOLVANE_PID"
 sleep 1
@@ -85,7 +81,7 @@ for trial in $(seq 10); do
     session_pids+=("${pids[@]}")
     wait_for 10 sh -c "[ \$(ps -o pid= -p '${pids[*]}' | wc -l) = 1 ]" \
         || fail "trial $trial: $(ps -o pid= -p "${pids[*]}" | wc -l) of six starts still running"
-    wait_for 5 sh -c "[ \$(xdotool search --onlyvisible --class '^tolvane$' | wc -l) = 1 ]" \
+    wait_for 5 cards_shown 1 \
         || fail "trial $trial: $(card_windows) cards"
     for pid in "${pids[@]}"; do
         if kill -0 "$pid" 2>/dev/null; then

@@ -61,7 +61,7 @@ timeout 10 "$TOLVANE" >"$ARTIFACTS/second.out" 2>&1 || status=$?
 ((status == 0)) || fail "the second start ended with $status: $(cat "$ARTIFACTS/second.out")"
 wait_for 2 sh -c "xwininfo -id $TOLVANE_WINDOW | grep -q 'Map State: IsViewable'" \
     || fail "the second start did not bring the card forward"
-windows=$(xdotool search --onlyvisible --class '^tolvane$' | wc -l)
+windows=$(card_windows)
 ((windows == 1)) || fail "$windows card windows"
 fds_after=$(ls "/proc/$TOLVANE_PID/fd" | wc -l)
 ((fds_after <= fds_before + 2)) || fail "open descriptors went from $fds_before to $fds_after"

@@ -130,15 +130,43 @@ start_compositor() {
     kill -0 "${session_pids[-1]}" || fail "picom did not start"
 }
 
+# The ids of tolvane's shown windows on $DISPLAY (with --all, shown or not), a line each.
+# xdotool walks the whole window tree and dies of BadWindow when another client destroys a window
+# between listing it and looking into it, as a window manager or a starting program may: then
+# it is asked again.
+tolvane_windows() {
+    local shown=(--onlyvisible) output
+    [[ ${1:-} != --all ]] || shown=()
+    for _ in $(seq 20); do
+        if output=$(xdotool search "${shown[@]}" --class '^tolvane$' 2>&1); then
+            echo "$output"
+            return 0
+        fi
+        [[ $output == *"X Error"* ]] || return 0 # no such window
+        sleep 0.05
+    done
+    echo "xdotool search failed 20 times: $output" >&2
+    return 1
+}
+
+# How many windows tolvane shows; with --all, how many it has, shown or not.
+card_windows() {
+    tolvane_windows "$@" | wc -l
+}
+
+# Succeeds if tolvane shows $1 windows; with --all after it, if it has $1.
+cards_shown() {
+    [[ $(card_windows "${@:2}") == "$1" ]]
+}
+
 # Starts tolvane and waits for its window; sets TOLVANE_PID and TOLVANE_WINDOW. Its output
 # goes to $ARTIFACTS/tolvane.stdout and tolvane.stderr.
 start_tolvane() {
     "$TOLVANE" >"$ARTIFACTS/tolvane.stdout" 2>"$ARTIFACTS/tolvane.stderr" &
     TOLVANE_PID=$!
     session_pids+=("$TOLVANE_PID")
-    wait_for 10 xdotool search --onlyvisible --class '^tolvane$' \
-        || fail "the tolvane window did not appear"
-    TOLVANE_WINDOW=$(xdotool search --onlyvisible --class '^tolvane$' | head -n 1)
+    wait_for 10 cards_shown 1 || fail "the tolvane window did not appear"
+    TOLVANE_WINDOW=$(tolvane_windows | head -n 1)
     sleep 0.3 # first frame
 }
 

@@ -37,8 +37,8 @@ DISPLAY=$x_display WAYLAND_DISPLAY=$wayland_display "$TOLVANE" \
 TOLVANE_PID=$!
 session_pids+=("$TOLVANE_PID")
 export DISPLAY=$x_display
-wait_for 15 xdotool search --class '^tolvane$' || fail "no X window on XWayland"
-window=$(xdotool search --class '^tolvane$' | head -n 1)
+wait_for 15 cards_shown 1 --all || fail "no X window on XWayland"
+window=$(tolvane_windows --all)
 kill -0 "$TOLVANE_PID" || fail "tolvane ended"
 if [[ $compositor == mutter ]]; then
     TOLVANE_WINDOW=$window
