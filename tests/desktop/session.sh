@@ -35,6 +35,8 @@ stop_session() {
     done
 }
 trap stop_session EXIT
+# A command of the test itself that fails outside a check ends it (set -e): CI's log says which.
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND (status $?)" >&2' ERR
 
 fail() {
     echo "FAIL: $*" >&2
