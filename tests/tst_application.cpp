@@ -3,6 +3,7 @@
 #include "translations.h"
 #include "windowcontrol.h"
 
+#include <QFontInfo>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +18,7 @@ class TestApplication : public QObject
 private slots:
     void failedMountEndsWithStatusOne();
     void cardGoesBeforeTheControlItHolds();
+    void questIsDrawnInTheBundledFace();
 };
 
 void TestApplication::failedMountEndsWithStatusOne()
@@ -46,6 +48,24 @@ void TestApplication::cardGoesBeforeTheControlItHolds()
     });
     QCOMPARE(status, 0);
     QVERIFY(controlAliveAtCardEnd);
+}
+
+// As Qt resolves the font the card's painter set the quest in: the face the program registers
+// must be the one the painter asks for, or every quest silently shows in a plain face.
+void TestApplication::questIsDrawnInTheBundledFace()
+{
+    char name[] = "tolvane";
+    QString face;
+    Translations english{QStringList()};
+    const int status = runTolvane(name, english, [&](QuestCard &card, WindowControl &control) {
+        QTimer::singleShot(0, &card, [&card, &control, &face] {
+            card.grab();
+            face = QFontInfo(card.questFont()).family();
+            QVERIFY(!control.close());
+        });
+    });
+    QCOMPARE(status, 0);
+    QCOMPARE(face, "Seaweed Script");
 }
 
 int main(int argc, char *argv[])

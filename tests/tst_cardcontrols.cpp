@@ -132,12 +132,23 @@ void TestCardControls::refreshPicksAndSpins()
     fixture.random.draws = {7, 7, 30};
     QuestCard &card = fixture.mount();
     Pointer::move(card, onRefresh);
+    QVariantAnimation &spin = spinOf(card);
+    spin.setCurrentTime(spin.duration()); // the nudge shown whole
     QSignalSpy changes(&card, &QuestCard::changed);
 
     Pointer::tap(card, onRefresh);
     QCOMPARE(card.currentQuest(), quests().at(7)); // the same quest again still spins
     QCOMPARE(card.refreshAngle(), pi / 8 + pi);
     QCOMPARE(changes.count(), 1);
+    // Half a turn on from the nudge, at an even pace, done in 300 ms.
+    QCOMPARE(spin.state(), QAbstractAnimation::Running);
+    spin.setCurrentTime(150);
+    QCOMPARE(spin.currentValue().toDouble(), pi / 8 + pi / 2);
+    spin.setCurrentTime(299);
+    QVERIFY(spin.currentValue().toDouble() < pi / 8 + pi);
+    spin.setCurrentTime(300);
+    QCOMPARE(spin.currentValue().toDouble(), pi / 8 + pi);
+    QCOMPARE(spin.state(), QAbstractAnimation::Stopped);
 
     Pointer::tap(card, onRefresh);
     QCOMPARE(card.currentQuest(), quests().at(30));

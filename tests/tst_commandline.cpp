@@ -23,7 +23,8 @@ void TestCommandLine::answers_data()
     const QString usage = "^Usage: tolvane \\[--help \\| --version\\]\\n(.|\\n)*F5(.|\\n)*"
                           "Ctrl\\+Q(.|\\n)*--version(.|\\n)*DISPLAY(.|\\n)*WAYLAND_DISPLAY"
                           "(.|\\n)*QT_QPA_PLATFORM(.|\\n)*$";
-    const QString version = "^tolvane " TOLVANE_VERSION "\\n$";
+    // The release this is; the Debian changelog names it too.
+    const QString version = "^tolvane 0\\.1\\.0\\n$";
     const QStringList english{"LANG=C"};
     QTest::newRow("--help") << english << QStringList{"--help"} << 0 << usage << "^$";
     QTest::newRow("-h") << english << QStringList{"-h"} << 0 << usage << "^$";

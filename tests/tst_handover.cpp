@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -85,7 +86,7 @@ private slots:
 void TestHandover::init()
 {
     QVERIFY2(QDBusConnection::sessionBus().isConnected(),
-             "no session bus: run under dbus-run-session");
+             "no session bus: run under dbus-run-session (Debian: dbus-daemon)");
 }
 
 void TestHandover::serviceNames_data()
@@ -192,17 +193,32 @@ void TestHandover::theNameIsNeverSeenUnanswered()
         Start card(QStringLiteral("answered-%1").arg(round));
         std::atomic<int> outcome = undecided;
         card.claim(name, outcome);
-        QList<QDBusPendingCall> calls;
-        while (outcome == undecided)
-            calls << caller.asyncCall(activate);
-        QCOMPARE(outcome.load(), int(CardHandover::Outcome::Claimed));
-        calls << caller.asyncCall(activate);
-        for (QDBusPendingCall &call : calls) {
+        // Calls keep coming from before the claim until after it, a few in flight at a time:
+        // each waits on the bus, so the card's thread gets its turn on a busy machine.
+        std::deque<QDBusPendingCall> calls;
+        const auto answered = [&calls] {
+            QDBusPendingCall call = calls.front();
+            calls.pop_front();
             call.waitForFinished();
+            return call;
+        };
+        while (outcome == undecided) {
+            calls.push_back(caller.asyncCall(activate));
+            if (calls.size() < 8)
+                continue;
+            const QDBusPendingCall call = answered();
             QVERIFY2(call.error().type() != QDBusError::UnknownObject,
                      qPrintable(call.error().message()));
         }
-        QVERIFY(!calls.last().isError()); // the card answers once it has the name
+        QCOMPARE(outcome.load(), int(CardHandover::Outcome::Claimed));
+        calls.push_back(caller.asyncCall(activate));
+        while (!calls.empty()) {
+            const QDBusPendingCall call = answered();
+            QVERIFY2(call.error().type() != QDBusError::UnknownObject,
+                     qPrintable(call.error().message()));
+            if (calls.empty()) // the card answers once it has the name
+                QVERIFY2(!call.isError(), qPrintable(call.error().message()));
+        }
     }
 }
 

@@ -101,6 +101,7 @@ const CardPainter::PlacedLayer &CardPainter::questLayer(qreal dpr, const QString
     _questText = quest;
     const LaidOutText text = _typeface.layOut(quest, questStyle, Card::questWidth);
     _questInStandIn = text.standIn;
+    _questFont = text.layout->font();
     // Glyphs of a script face reach beyond their lines; a line's height either way covers them.
     const qreal overhang = QFontMetricsF(text.layout->font()).height();
     const QRectF reach = text.layout->boundingRect()

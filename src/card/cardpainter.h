@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QString>
 
@@ -24,6 +25,9 @@ public:
     // The card's view was built anew: a quest set in a stand-in face is set again, so that a
     // face that failed to load is asked for once more.
     void viewRebuilt();
+
+    // The font the quest on show was last drawn in, as the toolkit was asked for it.
+    const QFont &questFont() const { return _questFont; }
 
     // What the refresh icon may cover at any rotation: all a turn of it needs repainted.
     static QRect refreshArea();
@@ -50,6 +54,7 @@ private:
     QImage _backdrop;   // shadow, then the background clipped to the card
     PlacedLayer _quest; // the quest's lines, as far as their ink reaches
     QString _questText;
+    QFont _questFont;
     bool _questInStandIn = false;
     PlacedLayer _exitButton; // each button's picture fitted into its box, with a clear margin
     PlacedLayer _refreshButton;

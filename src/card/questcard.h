@@ -26,6 +26,8 @@ public:
     const std::optional<Timestamp> &lastPressTime() const { return _lastPressTime; }
     const QString &currentQuest() const { return _currentQuest; }
     double refreshAngle() const { return _refreshAngle; }
+    // The font the quest on show was drawn in.
+    const QFont &questFont() const { return _painter.questFont(); }
 
 signals:
     // Announces one state change, after the fields have changed.

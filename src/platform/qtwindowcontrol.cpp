@@ -13,12 +13,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
-
-// How long a window manager that says it moves windows has to take the pointer, before the
-// window moves itself.
-constexpr auto handoverPatience = 150ms;
-
 // The parts of every screen that windows may use, without panels and docks.
 QList<QRect> availableAreas()
 {
@@ -187,7 +181,7 @@ RequestResult QtWindowControl::startDrag()
         return RequestFailure{tr("start drag"), tr("the window is not shown")};
     if (!(window->windowStates() & Qt::WindowFullScreen)) {
         endDrag();
-        _drag = Drag::Armed;
+        _drag.arm();
         _dragWindow = window;
         _pointerInWindow = QCursor::pos(window->screen()) - _window.pos();
         window->installEventFilter(this);
@@ -217,9 +211,9 @@ void QtWindowControl::endDrag()
     QWindow *window = std::exchange(_dragWindow, nullptr);
     if (!window)
         return;
-    if (_drag == Drag::Following)
+    if (std::exchange(_pointerGrabbed, false))
         window->setMouseGrabEnabled(false);
-    _drag = Drag::None;
+    _drag.end();
     unwatch(window);
 }
 
@@ -232,12 +226,10 @@ void QtWindowControl::unwatch(QWindow *window)
 
 void QtWindowControl::followPointer(QPointF globalPosition)
 {
-    if (_drag != Drag::Following) {
-        _drag = Drag::Following;
-        // The pointer is ours until the release, wherever it goes: the window manager let go of
-        // it, or never had it.
+    // The pointer is ours until the release, wherever it goes: the window manager let go of
+    // it, or never had it.
+    if (!std::exchange(_pointerGrabbed, true))
         _dragWindow->setMouseGrabEnabled(true);
-    }
     _window.move(globalPosition.toPoint() - _pointerInWindow);
 }
 
@@ -282,21 +274,20 @@ bool QtWindowControl::eventFilter(QObject *watched, QEvent *event)
             endDrag();
             break;
         }
-        if (_drag == Drag::Armed) {
+        const auto now = std::chrono::steady_clock::now();
+        DragGesture::Step step = _drag.moved(now);
+        if (step == DragGesture::Step::HandOver) {
+            // Handed over only while the button is really down, not on a late event's word.
             if (!X11Desktop::primaryButtonHeld(_dragWindow->winId())) {
                 endDrag();
-            } else if (_dragWindow->startSystemMove()) {
-                // Qt hands the move over where the window manager offers it. One that took it
-                // holds the pointer: no more motion comes to us.
-                _drag = Drag::HandedOver;
-                _handoverDeadline.setRemainingTime(handoverPatience);
-            } else {
-                followPointer(motion->globalPosition());
+                break;
             }
-        } else if (_drag == Drag::Following
-                   || (_drag == Drag::HandedOver && _handoverDeadline.hasExpired())) {
-            followPointer(motion->globalPosition());
+            // Qt hands the move over where the window manager offers it. One that took it
+            // holds the pointer: no more motion comes to us.
+            step = _drag.handedOver(_dragWindow->startSystemMove(), now);
         }
+        if (step == DragGesture::Step::Follow)
+            followPointer(motion->globalPosition());
         break;
     }
     case QEvent::MouseButtonPress:

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "draggesture.h"
 #include "windowcontrol.h"
 
-#include <QDeadlineTimer>
 #include <QObject>
 #include <QPoint>
 
@@ -52,17 +52,11 @@ private:
     std::optional<QPoint> _placeAsked; // until the window manager has shown the window
     QWindow *_beingShown = nullptr;    // from the show request until the window manager shows it
 
-    // A drag is armed by the request and starts on the first motion with the button still
-    // held. Handing it to the window manager on the press itself would leave some window
-    // managers moving the window after a plain double click has already been released. Where
-    // the window manager does not offer to move windows, or offers and then does not take the
-    // pointer, the window follows the pointer itself. A drag lasts only as long as its press:
-    // a release that never reaches us (another client grabbed the pointer) must not leave the
-    // next ordinary press moving the window.
-    enum class Drag { None, Armed, HandedOver, Following };
-    Drag _drag = Drag::None;
+    // A drag lasts only as long as its press: a release that never reaches us (another client
+    // grabbed the pointer) must not leave the next ordinary press moving the window.
+    DragGesture _drag;
     QWindow *_dragWindow = nullptr;
     QPoint _pointerInWindow; // where the pointer holds the window, in logical pixels
-    QDeadlineTimer _handoverDeadline;
+    bool _pointerGrabbed = false;
     QWindow *_keyboardMoveWindow = nullptr; // while a keyboard move may be going on
 };
