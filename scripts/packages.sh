@@ -6,16 +6,18 @@ build_packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev
 # translated key names.
 unit_test_packages=(dbus-daemon qt6-translations-l10n)
 package_packages=(dpkg-dev file binutils gzip desktop-file-utils appstream lintian groff-base man-db)
+# dzen2 is there as on a herbstluftwm user's machine, whose stock autostart starts a panel with
+# it: the tests run each window manager with their own configuration all the same.
 desktop_test_packages=(xvfb openbox picom xdotool x11-utils imagemagick hsetroot libxtst-dev
     x11-xserver-utils dbus-x11 at-spi2-core python3-gi gir1.2-atspi-2.0
     weston mutter xwayland qt6-wayland sway grim libwayland-dev
-    awesome jwm xmonad herbstluftwm fluxbox i3-wm xfwm4 icewm
+    awesome jwm xmonad herbstluftwm dzen2 fluxbox i3-wm xfwm4 icewm
     orca speech-dispatcher espeak-ng)
 
 install_packages() {
     local missing=()
     for package in "$@"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+        [[ $(dpkg-query -W -f='${Status}' "$package" 2>/dev/null) == 'install ok installed' ]] \
             || missing+=("$package")
     done
     ((${#missing[@]})) || return 0

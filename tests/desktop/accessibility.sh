@@ -6,7 +6,7 @@ source "$(dirname "$0")/session.sh"
 atspi() { /usr/bin/python3 "$(dirname "$0")/atspi.py" "$@"; }
 require dbus-daemon /usr/libexec/at-spi-bus-launcher
 /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null \
-    || { echo "SKIP: python3-gi with the Atspi 2.0 typelib is missing"; exit 77; }
+    || skip "missing Debian packages: python3-gi gir1.2-atspi-2.0"
 start_session
 
 # An accessibility bus beside the session's bus, as a desktop session has.

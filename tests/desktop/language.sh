@@ -7,7 +7,7 @@ source "$(dirname "$0")/session.sh"
 atspi() { /usr/bin/python3 "$(dirname "$0")/atspi.py" "$@"; }
 require dbus-daemon /usr/libexec/at-spi-bus-launcher
 /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null \
-    || { echo "SKIP: python3-gi with the Atspi 2.0 typelib is missing"; exit 77; }
+    || skip "missing Debian packages: python3-gi gir1.2-atspi-2.0"
 language=$1
 shift
 case $language in
@@ -36,7 +36,7 @@ for context in tree.getroot():
 PY
 }
 
-help_line=$("$TOLVANE" --help | head -n 1)
+help_line=$("$TOLVANE" --help | sed -n 1p)
 [[ $help_line == "$help"* ]] || fail "--help begins \"$help_line\", not \"$help\""
 no_desktop=$(env -u DISPLAY -u WAYLAND_DISPLAY "$TOLVANE" 2>&1) && fail "started with no desktop"
 [[ $no_desktop == *"$missing"* ]] || fail "with no desktop it says \"$no_desktop\""
@@ -48,7 +48,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_tolvane
 
 quest=$(atspi quest) || fail "no quest on the accessibility bus"
-quests_of "$language" | grep -qxF -- "$quest" || fail "\"$quest\" is not one of the $language quests"
+quests_of "$language" | grep -xF -- "$quest" >/dev/null || fail "\"$quest\" is not one of the $language quests"
 shown=$(atspi buttons | LC_ALL=C sort) || fail "no buttons on the accessibility bus"
 [[ $shown == "$buttons" ]] || fail "the buttons read \"$shown\", not \"$buttons\""
 # The face was loaded (a failure names it, in any language); the unit tests show that it has

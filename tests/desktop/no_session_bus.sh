@@ -5,9 +5,12 @@
 source "$(dirname "$0")/session.sh"
 require dbus-launch
 start_session
-export HOME=$ARTIFACTS/home
+# A home of the card's own, apart from the one the desktop's programs write in; the folders
+# that programs write in by default are in it.
+export HOME=$ARTIFACTS/card-home
 rm -rf "$HOME"
 mkdir -p "$HOME"
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME
 unset DBUS_SESSION_BUS_ADDRESS
 daemons_before=$(pgrep -c -x dbus-daemon || true)
 start=$(date +%s%N)

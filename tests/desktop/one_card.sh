@@ -55,14 +55,19 @@ wait_for 10 cards_shown 1 || fail "no card on the second display"
 kill -0 "$TOLVANE_PID" || fail "the first card ended"
 DISPLAY=$other
 
-# Stopped, the first card cannot answer: the next start waits 2 s for it, then shows its own.
-# Resumed, the first answers a caller that has gone, and goes on.
+# Stopped, the first card cannot answer: the next start waits 2 s for it, then shows its own,
+# well within 6 s however busy the machine. Resumed, the first answers a caller that has gone,
+# and goes on.
 kill -STOP "$TOLVANE_PID"
+started=$(date +%s%N)
 "$TOLVANE" >"$ARTIFACTS/unanswered.out" 2>&1 &
 unanswered=$!
 session_pids+=("$unanswered")
-wait_for 10 cards_shown 2 \
-    || fail "no card of its own beside a stopped card"
+wait_for 6 cards_shown 2 \
+    || fail "no card of its own within 6 s beside a stopped card"
+waited=$((($(date +%s%N) - started) / 1000000))
+echo "beside a stopped card: a card of its own after $waited ms"
+((waited >= 2000)) || fail "the stopped card was given up on after $waited ms, not 2 s"
 kill -CONT "$TOLVANE_PID"
 sleep 1
 kill -0 "$TOLVANE_PID" || fail "the first card ended once resumed"

@@ -4,7 +4,7 @@
 # refuses their Activate and keeps a thousand of their half-open connections from mattering to
 # the user's own starts.
 source "$(dirname "$0")/session.sh"
-((EUID == 0)) || { echo "SKIP: adding a second user needs root"; exit 77; }
+((EUID == 0)) || skip "adding a second user needs root"
 require useradd userdel setpriv dbus-send python3
 start_session
 # The socket's folder lets anyone through to the socket: what stops the other user is the bus.
@@ -52,7 +52,7 @@ grep -q 'Failed to open connection to "session" message bus' "$ARTIFACTS/other-a
     && ! grep -qi 'permission denied' "$ARTIFACTS/other-activate.out" \
     || fail "the other user was not turned away by the bus"
 sleep 0.5
-xwininfo -id "$TOLVANE_WINDOW" | grep -q 'Map State: IsViewable' \
+xwininfo -id "$TOLVANE_WINDOW" | grep 'Map State: IsViewable' >/dev/null \
     && fail "the other user's request brought the card forward"
 
 # The user's own second start still brings the card forward, at once.

@@ -9,12 +9,10 @@ source "$(dirname "$0")/session.sh"
 : "${BUILD_DIR:?the build tree with CPackConfig.cmake}"
 
 if ((EUID != 0)); then
-    echo "SKIP: installing packages needs root"
-    exit 77
+    skip "installing packages needs root"
 fi
-if dpkg-query -W -f='${Status}' tolvane 2>/dev/null | grep -q 'install ok installed'; then
-    echo "SKIP: a tolvane package is installed already; this test would remove it"
-    exit 77
+if dpkg-query -W -f='${Status}' tolvane 2>/dev/null | grep 'install ok installed' >/dev/null; then
+    skip "a tolvane package is installed already; this test would remove it"
 fi
 require cpack lintian groff man dpkg-shlibdeps unshare
 
@@ -57,7 +55,7 @@ for expected in /usr/bin/tolvane /usr/share/applications/org.tolvane.Tolvane.des
     /usr/share/doc/tolvane/changelog.gz; do
     [[ -f $expected ]] || fail "not installed: $expected"
 done
-readelf -d /usr/bin/tolvane | grep -qE 'RUNPATH|RPATH' && fail "the program keeps a run path"
+readelf -d /usr/bin/tolvane | grep -E 'RUNPATH|RPATH' >/dev/null && fail "the program keeps a run path"
 
 man_warnings=$(zcat /usr/share/man/man1/tolvane.1.gz | groff -ww -z -man 2>&1)
 [[ -z $man_warnings ]] || fail "the man page: $man_warnings"
@@ -67,7 +65,7 @@ grep -q 'EXIT STATUS' "$ARTIFACTS/man.txt" || fail "the man page did not render"
 [[ $(/usr/bin/tolvane --version) == "tolvane $(dpkg-deb --field "$deb" Version)" ]] \
     || fail "version: $(/usr/bin/tolvane --version)"
 # The translations travel inside the program.
-[[ $(LANGUAGE=de /usr/bin/tolvane --help | head -n 1) == Aufruf:* ]] \
+[[ $(LANGUAGE=de /usr/bin/tolvane --help | sed -n 1p) == Aufruf:* ]] \
     || fail "the installed program does not speak German"
 
 # An install from the build tree into a prefix of its own, then CPack (which rewrites the
@@ -90,7 +88,7 @@ start_tolvane
 exit_tolvane
 
 dpkg -r tolvane >"$ARTIFACTS/dpkg-remove.log" || fail "dpkg -r failed"
-dpkg-query -W -f='${Status}' tolvane 2>/dev/null | grep -q 'install ok installed' \
+dpkg-query -W -f='${Status}' tolvane 2>/dev/null | grep 'install ok installed' >/dev/null \
     && fail "still installed after dpkg -r"
 for file in "${files[@]}"; do
     [[ -f $file || -L $file ]] && fail "left behind: $file"

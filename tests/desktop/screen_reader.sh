@@ -8,7 +8,7 @@
 # - Tab: "New quest push button"; Ctrl+Q ends the card with status 0.
 source "$(dirname "$0")/session.sh"
 require orca speech-dispatcher script /usr/libexec/at-spi-bus-launcher dbus-send
-pgrep -u "$(id -u)" -f '/usr/bin/orca' >/dev/null && { echo "SKIP: another Orca of this user runs"; exit 77; }
+pgrep -u "$(id -u)" -f '/usr/bin/orca' >/dev/null && skip "another Orca of this user runs"
 start_session
 # Under AddressSanitizer: whole stacks through Qt's libraries, which keep no frame pointers, so
 # that the suppression of the key events Qt's accessibility bridge leaves behind can match.
@@ -25,11 +25,8 @@ for property in IsEnabled ScreenReaderEnabled; do
         variant:boolean:true >/dev/null
 done
 
-# Orca's settings, and speech-dispatcher's, in folders of the test's own; speech goes nowhere.
-export HOME=$ARTIFACTS/home XDG_RUNTIME_DIR=$ARTIFACTS/runtime
-rm -rf "$HOME" "$XDG_RUNTIME_DIR"
+# Orca's settings, and speech-dispatcher's, in the test's own home; speech goes nowhere.
 mkdir -p "$HOME/.config/speech-dispatcher" "$ARTIFACTS/orca"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 # Our own speech-dispatcher, ended with the session by its process id; nothing spawns another.
 printf 'AudioOutputMethod "libao"\nDisableAutoSpawn\n' >"$HOME/.config/speech-dispatcher/speechd.conf"
 export AUDIODEV=null
@@ -87,7 +84,7 @@ said_since "$mark" | tee "$ARTIFACTS/new-quest.txt"
 brailled_since "$mark" | tee "$ARTIFACTS/new-quest-braille.txt"
 [[ $second != "$first" ]] || { echo "the same quest came up again: pressing F5 once more"; mark=$(wc -l <"$log"); xdotool key F5; settle; second=$(shown_quest); }
 (($(times_said "$mark" "$second") == 1)) || fail "the new quest was said $(times_said "$mark" "$second") times"
-brailled_since "$mark" | grep -qF -- "${second%.}" || fail "the new quest was not brailled"
+brailled_since "$mark" | grep -F -- "${second%.}" >/dev/null || fail "the new quest was not brailled"
 
 mark=$(wc -l <"$log")
 xdotool key KP_Add sleep 0.3 key KP_Add
@@ -97,14 +94,14 @@ settle
 said_since "$mark" | tee "$ARTIFACTS/flat-review.txt"
 said_since "$mark" | grep -F -- "$second" | grep -vqF -- "$second $second" \
     || fail "flat review did not meet the quest, or met it twice on a line"
-said_since "$mark" | grep -q 'Exit New quest\|New quest' || fail "flat review did not meet the buttons"
+said_since "$mark" | grep 'Exit New quest\|New quest' >/dev/null || fail "flat review did not meet the buttons"
 
 mark=$(wc -l <"$log")
 xdotool key Tab
 settle
-said_since "$mark" | tee "$ARTIFACTS/tab.txt" | grep -q 'New quest push button' \
+said_since "$mark" | tee "$ARTIFACTS/tab.txt" | grep 'New quest push button' >/dev/null \
     || fail "Tab did not say New quest push button"
-if said_since 0 | grep -qi 'filler\|unlabel'; then fail "Orca said filler or unlabelled"; fi
+if said_since 0 | grep -i 'filler\|unlabel' >/dev/null; then fail "Orca said filler or unlabelled"; fi
 
 xdotool key ctrl+q
 expect_exit_zero "Ctrl+Q" 2

@@ -13,6 +13,25 @@ rm -f "$ARTIFACTS/tolvane.stdout" "$ARTIFACTS/tolvane.stderr"
 # The real window is wanted, whatever the caller runs widget tests with.
 unset QT_QPA_PLATFORM
 
+# Every test runs in a home and runtime folder of its own, made afresh from home/, the
+# configuration the tests bring for each window manager and compositor. Nothing the machine or
+# the caller has set up (~/.config, XDG_CONFIG_HOME, /etc/xdg's autostart entries, panels and
+# window-manager settings) reaches what a test starts.
+export HOME=$ARTIFACTS/home XDG_RUNTIME_DIR=$ARTIFACTS/runtime
+rm -rf "$HOME" "$XDG_RUNTIME_DIR"
+cp -r "$(dirname "${BASH_SOURCE[0]}")/home" "$HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
+export XDG_CACHE_HOME=$HOME/.cache XDG_STATE_HOME=$HOME/.local/state
+# The system's configuration folders too are the test's (XDG_CONFIG_DIRS may not be empty).
+export XDG_CONFIG_DIRS=$XDG_CONFIG_HOME
+unset DISPLAY WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS SWAYSOCK I3SOCK \
+    XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP XDG_SESSION_TYPE DESKTOP_SESSION ICEWM_PRIVCFG
+
+# Under pipefail, `writer | grep -q` (or `| head`) fails whenever the reader has its answer
+# before the writer is done, which then dies of SIGPIPE: the tests' readers read everything
+# (`grep ... >/dev/null`, `sed -n 1p`).
+
 ROOT_COLOUR='#3366aa'
 session_pids=()
 cleanup_hooks=() # commands run when the test ends, before the servers stop
@@ -59,15 +78,35 @@ wait_for() {
     done
 }
 
-# Skips the test (status 77, which CTest reports as skipped) unless every command named exists.
+# Skips the test (status 77, which CTest reports as skipped), saying why. Where every tool is
+# installed (TOLVANE_ALL_TOOLS=1, as scripts/test.sh and CI run), a skip is a fault: it fails.
+skip() {
+    if [[ ${TOLVANE_ALL_TOOLS:-0} == 1 ]]; then
+        echo "FAIL: would skip, but every test must run here: $*" >&2
+        exit 1
+    fi
+    echo "SKIP: $*"
+    exit 77
+}
+
+# The Debian package of each tool the tests use, where it is not named after it.
+declare -A package_of=(
+    [Xvfb]=xvfb [xdpyinfo]=x11-utils [xwininfo]=x11-utils [xprop]=x11-utils
+    [import]=imagemagick [convert]=imagemagick [compare]=imagemagick [xrandr]=x11-xserver-utils
+    [dbus-send]=dbus-bin [dbus-launch]=dbus-x11 [Xwayland]=xwayland
+    [/usr/libexec/at-spi-bus-launcher]=at-spi2-core [useradd]=passwd [userdel]=passwd
+    [setpriv]=util-linux [unshare]=util-linux [script]=bsdutils [swaymsg]=sway [cpack]=cmake
+    [groff]=groff-base [man]=man-db [dpkg-shlibdeps]=dpkg-dev [i3]=i3-wm
+    [herbstclient]=herbstluftwm [desktop-file-validate]=desktop-file-utils
+)
+
+# Skips the test unless every command named exists, naming the packages to install.
 require() {
     local missing=()
     for tool in "$@"; do
-        command -v "$tool" >/dev/null || missing+=("$tool")
+        command -v "$tool" >/dev/null || missing+=("${package_of[$tool]:-$tool}")
     done
-    ((${#missing[@]} == 0)) && return
-    echo "SKIP: missing ${missing[*]}"
-    exit 77
+    ((${#missing[@]} == 0)) || skip "missing Debian packages: ${missing[*]}"
 }
 
 # A session bus of the test's own, stopped with the session. Its socket is in a folder only this
@@ -98,7 +137,7 @@ start_mutter() {
     MUTTER_X_DISPLAY=$(grep -o 'Using public X11 display :[0-9]*' "$log" | grep -o ':[0-9]*')
     MUTTER_WAYLAND_DISPLAY=$(grep -o "Using Wayland display name '[^']*'" "$log" | cut -d"'" -f2)
     wait_for 10 sh -c "ls '$XDG_RUNTIME_DIR'/.mutter-Xwaylandauth.*" || fail "no XWayland cookie"
-    XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* | head -n 1)
+    XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* | sed -n 1p)
     export XAUTHORITY
 }
 
@@ -168,7 +207,7 @@ start_tolvane() {
     TOLVANE_PID=$!
     session_pids+=("$TOLVANE_PID")
     wait_for 10 cards_shown 1 || fail "the tolvane window did not appear"
-    TOLVANE_WINDOW=$(tolvane_windows | head -n 1)
+    TOLVANE_WINDOW=$(tolvane_windows | sed -n 1p)
     sleep 0.3 # first frame
 }
 

@@ -5,7 +5,7 @@
 # far; the exit tap ends it with status 0. A virtual pointer ($WAYLAND_POINTER) drives sway's seat.
 # sway refuses to run as root: it runs as a user of the test's own, made and removed here.
 source "$(dirname "$0")/session.sh"
-((EUID == 0)) || { echo "SKIP: adding the user sway runs as needs root"; exit 77; }
+((EUID == 0)) || skip "adding the user sway runs as needs root"
 : "${WAYLAND_POINTER:?path of the waylandpointer driver}"
 require sway swaymsg grim useradd userdel setpriv python3
 user=tolvane-sway-$$

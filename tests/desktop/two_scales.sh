@@ -5,10 +5,6 @@
 # answer at their centres.
 source "$(dirname "$0")/session.sh"
 require xdotool xwininfo import
-export XDG_RUNTIME_DIR=$ARTIFACTS/runtime
-rm -rf "$XDG_RUNTIME_DIR"
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-unset DISPLAY WAYLAND_DISPLAY XAUTHORITY
 start_mutter 1600x1000 1000x1000
 export DISPLAY=$MUTTER_X_DISPLAY
 # The monitors, left to right: "name x y width height" in device pixels.

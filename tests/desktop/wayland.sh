@@ -9,14 +9,10 @@ source "$(dirname "$0")/session.sh"
 compositor=${1:?weston or mutter}
 require "$compositor" Xwayland xdotool xwininfo xprop unshare dbus-daemon
 : "${TOLVANE_PROBE:?path of the probe build, which prints its first frame}"
-platforms=$(dirname "$(find /usr/lib -path '*qt6/plugins/platforms/libqxcb.so' | head -n 1)")
-ls "$platforms"/libqwayland*.so >/dev/null 2>&1 || { echo "SKIP: qt6-wayland is missing"; exit 77; }
-((EUID == 0)) || { echo "SKIP: hiding Qt's Wayland plugin needs root"; exit 77; }
+platforms=$(dirname "$(find /usr/lib -path '*qt6/plugins/platforms/libqxcb.so' | sed -n 1p)")
+ls "$platforms"/libqwayland*.so >/dev/null 2>&1 || skip "missing Debian packages: qt6-wayland"
+((EUID == 0)) || skip "hiding Qt's Wayland plugin needs root"
 
-export XDG_RUNTIME_DIR=$ARTIFACTS/runtime
-rm -rf "$XDG_RUNTIME_DIR"
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-unset DISPLAY WAYLAND_DISPLAY XAUTHORITY
 log=$ARTIFACTS/$compositor.log
 if [[ $compositor == weston ]]; then
     weston --backend=headless-backend.so --xwayland --socket=wayland-tolvane >"$log" 2>&1 &
@@ -45,7 +41,7 @@ if [[ $compositor == mutter ]]; then
     wait_for 5 sh -c "xwininfo -id $window | grep -q 'Map State: IsViewable'" || fail "not shown"
     read -r x y <<<"$(window_position)"
     [[ "$x $y" == "1100 400" ]] || fail "XWayland window at $x,$y"
-    xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR \
+    xprop -id "$window" _NET_WM_STATE | grep _NET_WM_STATE_SKIP_TASKBAR >/dev/null \
         || fail "XWayland window in the taskbar: $(xprop -id "$window" _NET_WM_STATE)"
     sleep 0.3 # first frame
     import -window "$window" "$ARTIFACTS/xwayland-card.png"

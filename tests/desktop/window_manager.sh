@@ -6,21 +6,16 @@
 # it following nothing and taking taps; the exit tap ends it with status 0.
 source "$(dirname "$0")/session.sh"
 wm=${1:?a window manager command, or none}
+# $2: the height of a panel at the top of the screen, for window managers that keep its room
+# themselves (herbstluftwm's padding); none unless given.
+export PANEL_HEIGHT=${2:-0}
 [[ $wm == none ]] || require "$wm"
 # The window manager comes before the compositor, as in a desktop session: some die on the
 # windows a compositor makes and unmakes as it starts.
 TOLVANE_NO_WM=1 TOLVANE_NO_COMPOSITOR=1 start_session
 
 if [[ $wm != none ]]; then
-    export HOME=$ARTIFACTS/home
-    rm -rf "$HOME"
-    mkdir -p "$HOME"
     command=("$wm")
-    if [[ $wm == i3 ]]; then
-        # Debian's configuration, without the wizard that asks for a first configuration.
-        grep -v i3-config-wizard /etc/i3/config >"$HOME/i3.config"
-        command+=(-c "$HOME/i3.config")
-    fi
     # herbstluftwm now and then dies of an X error as it starts on a fresh display: a second
     # start is what a user would do.
     for attempt in 1 2; do
@@ -42,12 +37,19 @@ read -r x0 y0 <<<"$(window_position)"
 echo "$wm: card at $x0,$y0"
 # With nothing to place it otherwise, the card is where it asked to be.
 [[ $wm != none || "$x0 $y0" == "1100 400" ]] || fail "none: card at $x0,$y0, expected 1100,400"
-# Where it asked to be, give or take a border the manager draws around it.
+# Where it asked to be, give or take a border the manager draws around it; beside a panel
+# that was there first too. (herbstluftwm keeps floating windows where they are within the room
+# its panels leave: a panel that starts after the card moves it down by the panel's height.)
+# herbstluftwm's padding is the test's: no panel of the machine's own leaks in.
+if [[ $wm == herbstluftwm ]]; then
+    pad=$(herbstclient attr monitors.0.pad_up)
+    [[ $pad == "$PANEL_HEIGHT" ]] || fail "herbstluftwm pads the monitor by $pad, not $PANEL_HEIGHT"
+fi
 ((x0 >= 1099 && x0 <= 1101 && y0 >= 399 && y0 <= 401)) \
     || fail "$wm: card at $x0,$y0, expected 1100,400"
 # herbstluftwm keeps only the states it knows (full screen, urgent) and honours no request for
 # others.
-[[ $wm == herbstluftwm ]] || xprop -id "$TOLVANE_WINDOW" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR \
+[[ $wm == herbstluftwm ]] || xprop -id "$TOLVANE_WINDOW" _NET_WM_STATE | grep _NET_WM_STATE_SKIP_TASKBAR >/dev/null \
     || fail "$wm: $(xprop -id "$TOLVANE_WINDOW" _NET_WM_STATE)"
 
 # Fails unless the card is at $1,$2 within 4 pixels; $3 says when.
