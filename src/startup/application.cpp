@@ -16,6 +16,8 @@
 #include <QDBusConnection>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -80,5 +82,13 @@ int runTolvane(char *programName, Translations &translations, const MountedHook 
     const int status = started ? app.exec() : 1;
     // The window goes first, with the card in it, which holds the services by reference.
     window.reset();
+    // Qt's Wayland client can deadlock as it disconnects: its event thread waits in
+    // wl_display_read_events for a read that never comes while the main thread waits for it to
+    // end (seen with Qt 6.4 on sway under load; the card was gone, the process stayed). With
+    // the window gone nothing is left to tidy that the system does not take back itself.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
     return status;
 }

@@ -167,8 +167,8 @@ start_compositor() {
     require picom
     picom --backend xrender >/dev/null 2>&1 &
     session_pids+=($!)
-    sleep 0.5 # picom takes the compositing selection shortly after it starts
-    kill -0 "${session_pids[-1]}" || fail "picom did not start"
+    # picom names the window that holds the compositing selection after itself.
+    wait_for 10 sh -c 'xwininfo -root -children | grep -q "\"picom\""' || fail "picom did not start"
 }
 
 # The ids of tolvane's shown windows on $DISPLAY (with --all, shown or not), a line each.
