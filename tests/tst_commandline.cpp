@@ -20,9 +20,11 @@ void TestCommandLine::answers_data()
     QTest::addColumn<QString>("standardError");  // likewise
 
     // The usage, its keys and the environment it reads.
-    const QString usage = "^Usage: tolvane \\[--help \\| --version\\]\\n(.|\\n)*F5(.|\\n)*"
-                          "Ctrl\\+Q(.|\\n)*--version(.|\\n)*DISPLAY(.|\\n)*WAYLAND_DISPLAY"
-                          "(.|\\n)*QT_QPA_PLATFORM(.|\\n)*$";
+    const QString usage =
+        "^Usage: tolvane \\[--help \\| --version \\| --autostart \\| --no-autostart\\]\\n"
+        "(.|\\n)*F5(.|\\n)*"
+        "Ctrl\\+Q(.|\\n)*--version(.|\\n)*DISPLAY(.|\\n)*WAYLAND_DISPLAY"
+        "(.|\\n)*QT_QPA_PLATFORM(.|\\n)*$";
     // The release this is; the Debian changelog names it too.
     const QString version = "^tolvane 0\\.1\\.0\\n$";
     const QStringList english{"LANG=C"};
@@ -39,6 +41,10 @@ void TestCommandLine::answers_data()
         << "^tolvane: unknown argument '-platform'; try --help\\n$";
     QTest::newRow("help, then a typo") << english << QStringList{"--help", "x"} << 2 << "^$"
                                        << "^tolvane: unknown argument 'x'; try --help\\n$";
+    // Two things asked at once, which may undo each other: neither is done.
+    QTest::newRow("--autostart --no-autostart")
+        << english << QStringList{"--autostart", "--no-autostart"} << 2 << "^$"
+        << "^tolvane: '--autostart --no-autostart' asks for more than one thing; try --help\\n$";
     QTest::newRow("an empty argument") << english << QStringList{""} << 2 << "^$"
                                        << "^tolvane: unknown argument ''; try --help\\n$";
     // No argument at all shows the card, which needs a desktop.
@@ -48,15 +54,16 @@ void TestCommandLine::answers_data()
     // In the user's language, however the locale names it.
     QTest::newRow("--help, LANGUAGE=de")
         << QStringList{"LANGUAGE=de", "LANG=C"} << QStringList{"--help"} << 0
-        << "^Aufruf: tolvane \\[--help \\| --version\\]\\n(.|\\n)*Strg\\+Q(.|\\n)*$"
+        << "^Aufruf: tolvane \\[--help \\| --version \\| --autostart \\| --no-autostart\\]\\n"
+           "(.|\\n)*Strg\\+Q(.|\\n)*$"
         << "^$";
     QTest::newRow("--help, LANG=fr_FR.UTF-8")
         << QStringList{"LANG=fr_FR.UTF-8"} << QStringList{"--help"} << 0
-        << "^Utilisation : tolvane \\[--help \\| --version\\]\\n"
+        << "^Utilisation : tolvane \\[--help \\| --version \\| --autostart \\| --no-autostart\\]\\n"
         << "^$";
     QTest::newRow("--help, LC_MESSAGES=es_ES.UTF-8")
         << QStringList{"LC_MESSAGES=es_ES.UTF-8", "LANG=C"} << QStringList{"--help"} << 0
-        << "^Uso: tolvane \\[--help \\| --version\\]\\n"
+        << "^Uso: tolvane \\[--help \\| --version \\| --autostart \\| --no-autostart\\]\\n"
         << "^$";
     QTest::newRow("a typo, LC_ALL=de_DE.UTF-8")
         << QStringList{"LC_ALL=de_DE.UTF-8", "LANG=fr_FR.UTF-8"} << QStringList{"--bogus"} << 2

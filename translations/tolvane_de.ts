@@ -9,9 +9,36 @@
     </message>
 </context>
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Tolvane will start with your desktop session: %1</source>
+        <translation>Tolvane startet ab jetzt mit der Sitzung: %1</translation>
+    </message>
+    <message>
+        <source>Tolvane was not set to start with your desktop session: no %1</source>
+        <translation>Tolvane war nicht für den Start mit der Sitzung eingerichtet: kein %1</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>%1 kann nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>Tolvane will no longer start with your desktop session: removed %1</source>
+        <translation>Tolvane startet nicht mehr mit der Sitzung: %1 entfernt</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: tolvane [--help | --version]
+        <source>unknown argument &apos;%1&apos;; try --help</source>
+        <translation>unbekanntes Argument „%1“; siehe --help</translation>
+    </message>
+    <message>
+        <source>Usage: tolvane [--help | --version | --autostart | --no-autostart]
 
 Shows a small card on the desktop with one light-hearted quest at a time.
 
@@ -30,6 +57,12 @@ Keys:
 Options:
   -h, --help                   show this help and exit
   -v, --version                show the version and exit
+  --autostart                  start with your desktop session from now on: writes
+                               org.tolvane.Tolvane.desktop into the autostart folder,
+                               $XDG_CONFIG_HOME/autostart or ~/.config/autostart
+                               (GNOME, KDE Plasma, Xfce, LXQt, MATE, Cinnamon; on
+                               sway or i3, add &apos;exec tolvane&apos; to their configuration)
+  --no-autostart               no longer start with the session: removes that entry
 
 Environment:
   DISPLAY                      the X display to show the card on
@@ -37,7 +70,7 @@ Environment:
                                and on sway
   QT_QPA_PLATFORM              a Qt platform to use instead of tolvane&apos;s own choice
 </source>
-        <translation>Aufruf: tolvane [--help | --version]
+        <translation>Aufruf: tolvane [--help | --version | --autostart | --no-autostart]
 
 Zeigt eine kleine Karte auf dem Schreibtisch, mit je einer lockeren Aufgabe.
 
@@ -56,6 +89,12 @@ Tasten:
 Optionen:
   -h, --help                        diese Hilfe zeigen und beenden
   -v, --version                     die Version zeigen und beenden
+  --autostart                       ab jetzt mit der Sitzung starten: schreibt
+                                    org.tolvane.Tolvane.desktop in den Autostart-Ordner,
+                                    $XDG_CONFIG_HOME/autostart oder ~/.config/autostart
+                                    (GNOME, KDE Plasma, Xfce, LXQt, MATE, Cinnamon; unter
+                                    sway oder i3 „exec tolvane“ in deren Konfiguration)
+  --no-autostart                    nicht mehr mit der Sitzung starten: entfernt den Eintrag
 
 Umgebung:
   DISPLAY                           die X-Anzeige, auf der die Karte erscheint
@@ -65,8 +104,8 @@ Umgebung:
 </translation>
     </message>
     <message>
-        <source>unknown argument &apos;%1&apos;; try --help</source>
-        <translation>unbekanntes Argument „%1“; siehe --help</translation>
+        <source>&apos;%1&apos; asks for more than one thing; try --help</source>
+        <translation>„%1“ verlangt mehr als eines; siehe --help</translation>
     </message>
 </context>
 <context>

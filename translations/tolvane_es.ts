@@ -9,9 +9,36 @@
     </message>
 </context>
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Tolvane will start with your desktop session: %1</source>
+        <translation>Tolvane se iniciará con la sesión de escritorio: %1</translation>
+    </message>
+    <message>
+        <source>Tolvane was not set to start with your desktop session: no %1</source>
+        <translation>Tolvane no estaba configurado para iniciarse con la sesión de escritorio: no hay %1</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>no se puede quitar %1: %2</translation>
+    </message>
+    <message>
+        <source>Tolvane will no longer start with your desktop session: removed %1</source>
+        <translation>Tolvane ya no se iniciará con la sesión de escritorio: se quitó %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: tolvane [--help | --version]
+        <source>unknown argument &apos;%1&apos;; try --help</source>
+        <translation>argumento desconocido «%1»; pruebe --help</translation>
+    </message>
+    <message>
+        <source>Usage: tolvane [--help | --version | --autostart | --no-autostart]
 
 Shows a small card on the desktop with one light-hearted quest at a time.
 
@@ -30,6 +57,12 @@ Keys:
 Options:
   -h, --help                   show this help and exit
   -v, --version                show the version and exit
+  --autostart                  start with your desktop session from now on: writes
+                               org.tolvane.Tolvane.desktop into the autostart folder,
+                               $XDG_CONFIG_HOME/autostart or ~/.config/autostart
+                               (GNOME, KDE Plasma, Xfce, LXQt, MATE, Cinnamon; on
+                               sway or i3, add &apos;exec tolvane&apos; to their configuration)
+  --no-autostart               no longer start with the session: removes that entry
 
 Environment:
   DISPLAY                      the X display to show the card on
@@ -37,7 +70,7 @@ Environment:
                                and on sway
   QT_QPA_PLATFORM              a Qt platform to use instead of tolvane&apos;s own choice
 </source>
-        <translation>Uso: tolvane [--help | --version]
+        <translation>Uso: tolvane [--help | --version | --autostart | --no-autostart]
 
 Muestra en el escritorio una pequeña tarjeta con una misión desenfadada cada vez.
 
@@ -56,6 +89,12 @@ Teclas:
 Opciones:
   -h, --help                             mostrar esta ayuda y salir
   -v, --version                          mostrar la versión y salir
+  --autostart                            iniciarse desde ahora con la sesión: escribe
+                                         org.tolvane.Tolvane.desktop en la carpeta autostart,
+                                         $XDG_CONFIG_HOME/autostart o ~/.config/autostart
+                                         (GNOME, KDE Plasma, Xfce, LXQt, MATE, Cinnamon; en
+                                         sway o i3, añada «exec tolvane» a su configuración)
+  --no-autostart                         dejar de iniciarse con la sesión: quita esa entrada
 
 Entorno:
   DISPLAY                                la pantalla X donde mostrar la tarjeta
@@ -65,8 +104,8 @@ Entorno:
 </translation>
     </message>
     <message>
-        <source>unknown argument &apos;%1&apos;; try --help</source>
-        <translation>argumento desconocido «%1»; pruebe --help</translation>
+        <source>&apos;%1&apos; asks for more than one thing; try --help</source>
+        <translation>«%1» pide más de una cosa; pruebe --help</translation>
     </message>
 </context>
 <context>

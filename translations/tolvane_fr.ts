@@ -9,9 +9,36 @@
     </message>
 </context>
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Tolvane will start with your desktop session: %1</source>
+        <translation>Tolvane démarrera désormais avec la session de bureau : %1</translation>
+    </message>
+    <message>
+        <source>Tolvane was not set to start with your desktop session: no %1</source>
+        <translation>Tolvane n’était pas réglé pour démarrer avec la session de bureau : pas de %1</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>impossible de supprimer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Tolvane will no longer start with your desktop session: removed %1</source>
+        <translation>Tolvane ne démarrera plus avec la session de bureau : %1 supprimé</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: tolvane [--help | --version]
+        <source>unknown argument &apos;%1&apos;; try --help</source>
+        <translation>argument inconnu « %1 » ; voir --help</translation>
+    </message>
+    <message>
+        <source>Usage: tolvane [--help | --version | --autostart | --no-autostart]
 
 Shows a small card on the desktop with one light-hearted quest at a time.
 
@@ -30,6 +57,12 @@ Keys:
 Options:
   -h, --help                   show this help and exit
   -v, --version                show the version and exit
+  --autostart                  start with your desktop session from now on: writes
+                               org.tolvane.Tolvane.desktop into the autostart folder,
+                               $XDG_CONFIG_HOME/autostart or ~/.config/autostart
+                               (GNOME, KDE Plasma, Xfce, LXQt, MATE, Cinnamon; on
+                               sway or i3, add &apos;exec tolvane&apos; to their configuration)
+  --no-autostart               no longer start with the session: removes that entry
 
 Environment:
   DISPLAY                      the X display to show the card on
@@ -37,7 +70,7 @@ Environment:
                                and on sway
   QT_QPA_PLATFORM              a Qt platform to use instead of tolvane&apos;s own choice
 </source>
-        <translation>Utilisation : tolvane [--help | --version]
+        <translation>Utilisation : tolvane [--help | --version | --autostart | --no-autostart]
 
 Affiche sur le bureau une petite carte avec une quête légère à la fois.
 
@@ -56,6 +89,12 @@ Touches :
 Options :
   -h, --help                         afficher cette aide et quitter
   -v, --version                      afficher la version et quitter
+  --autostart                        démarrer désormais avec la session : écrit
+                                     org.tolvane.Tolvane.desktop dans le dossier autostart,
+                                     $XDG_CONFIG_HOME/autostart ou ~/.config/autostart
+                                     (GNOME, KDE Plasma, Xfce, LXQt, MATE, Cinnamon ; sous
+                                     sway ou i3, ajouter « exec tolvane » à leur configuration)
+  --no-autostart                     ne plus démarrer avec la session : retire cette entrée
 
 Environnement :
   DISPLAY                            l’écran X où afficher la carte
@@ -65,8 +104,8 @@ Environnement :
 </translation>
     </message>
     <message>
-        <source>unknown argument &apos;%1&apos;; try --help</source>
-        <translation>argument inconnu « %1 » ; voir --help</translation>
+        <source>&apos;%1&apos; asks for more than one thing; try --help</source>
+        <translation>« %1 » demande plus d’une chose ; voir --help</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "autostart.h"
 #include "translations.h"
 
 namespace {
@@ -7,7 +8,7 @@ namespace {
 // Aligned by the translator too: the columns are part of the text.
 const char *const usage = QT_TRANSLATE_NOOP(
     "CommandLine",
-    "Usage: tolvane [--help | --version]\n"
+    "Usage: tolvane [--help | --version | --autostart | --no-autostart]\n"
     "\n"
     "Shows a small card on the desktop with one light-hearted quest at a time.\n"
     "\n"
@@ -26,6 +27,12 @@ const char *const usage = QT_TRANSLATE_NOOP(
     "Options:\n"
     "  -h, --help                   show this help and exit\n"
     "  -v, --version                show the version and exit\n"
+    "  --autostart                  start with your desktop session from now on: writes\n"
+    "                               org.tolvane.Tolvane.desktop into the autostart folder,\n"
+    "                               $XDG_CONFIG_HOME/autostart or ~/.config/autostart\n"
+    "                               (GNOME, KDE Plasma, Xfce, LXQt, MATE, Cinnamon; on\n"
+    "                               sway or i3, add 'exec tolvane' to their configuration)\n"
+    "  --no-autostart               no longer start with the session: removes that entry\n"
     "\n"
     "Environment:\n"
     "  DISPLAY                      the X display to show the card on\n"
@@ -40,21 +47,46 @@ std::optional<CommandLineAnswer> answerCommandLine(const QStringList &arguments,
 {
     if (arguments.isEmpty())
         return std::nullopt;
-    bool help = false;
+    const auto error = [&translations](const char *text, const QString &argument) {
+        return CommandLineAnswer{2,
+                                 {},
+                                 QStringLiteral("tolvane: ")
+                                     + translations.translate("CommandLine", text).arg(argument)
+                                     + u'\n'};
+    };
+    // Every argument is one of these; help answers whatever else was asked.
+    enum class Ask { Help, Version, Autostart, NoAutostart };
+    const std::pair<QLatin1String, Ask> options[] = {
+        {QLatin1String("--help"), Ask::Help},
+        {QLatin1String("-h"), Ask::Help},
+        {QLatin1String("--version"), Ask::Version},
+        {QLatin1String("-v"), Ask::Version},
+        {QLatin1String("--autostart"), Ask::Autostart},
+        {QLatin1String("--no-autostart"), Ask::NoAutostart},
+    };
+    QList<Ask> asked;
     for (const QString &argument : arguments) {
-        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            help = true;
-        } else if (argument != QLatin1String("--version") && argument != QLatin1String("-v")) {
-            return CommandLineAnswer{
-                2,
-                {},
-                QStringLiteral("tolvane: ")
-                    + translations.translate("CommandLine", "unknown argument '%1'; try --help")
-                          .arg(argument)
-                    + u'\n'};
-        }
+        const auto option =
+            std::find_if(std::begin(options), std::end(options),
+                         [&argument](const auto &o) { return o.first == argument; });
+        if (option == std::end(options))
+            return error(QT_TRANSLATE_NOOP("CommandLine", "unknown argument '%1'; try --help"),
+                         argument);
+        if (!asked.contains(option->second))
+            asked << option->second;
     }
-    if (help)
+    if (asked.contains(Ask::Help))
         return CommandLineAnswer{0, translations.translate("CommandLine", usage), {}};
-    return CommandLineAnswer{0, QStringLiteral("tolvane " TOLVANE_VERSION "\n"), {}};
+    if (asked.size() > 1)
+        return error(
+            QT_TRANSLATE_NOOP("CommandLine", "'%1' asks for more than one thing; try --help"),
+            arguments.join(u' '));
+    switch (asked.first()) {
+    case Ask::Autostart:
+        return Autostart::enable(translations);
+    case Ask::NoAutostart:
+        return Autostart::disable(translations);
+    default:
+        return CommandLineAnswer{0, QStringLiteral("tolvane " TOLVANE_VERSION "\n"), {}};
+    }
 }

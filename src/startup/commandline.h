@@ -15,7 +15,8 @@ struct CommandLineAnswer
     QString standardError;
 };
 
-// The card itself takes no arguments; these answer a user who asks for help or the version, or
-// who typed something by mistake, in their language. No answer means: show the card.
+// The card itself takes no arguments; these answer a user who asks for help or the version, who
+// asks the card to start with the desktop session or no longer to, or who typed something by
+// mistake, in their language. No answer means: show the card.
 std::optional<CommandLineAnswer> answerCommandLine(const QStringList &arguments,
                                                    const Translations &translations);

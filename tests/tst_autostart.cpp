@@ -1,0 +1,209 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString entryName = QStringLiteral("org.tolvane.Tolvane.desktop");
+const QString otherEntry =
+    QStringLiteral("[Desktop Entry]\nType=Application\nName=Other\nExec=other\n");
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The menu's entry, started as the program under test.
+QByteArray expectedEntry()
+{
+    QByteArray entry = readAll(QStringLiteral(DATA_DIR "/") + entryName);
+    entry.replace("\nExec=tolvane\n",
+                  "\nExec=" + QFileInfo(TOLVANE_BINARY).canonicalFilePath().toUtf8() + '\n');
+    return entry;
+}
+
+} // namespace
+
+// tolvane --autostart and --no-autostart as a user runs them, in a home of the test's own.
+class TestAutostart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writesOrRemovesOnlyItsEntry_data();
+    void writesOrRemovesOnlyItsEntry();
+    void aHomeNothingCanBeWrittenInIsSaidSo();
+    void speaksTheUsersLanguage();
+};
+
+void TestAutostart::writesOrRemovesOnlyItsEntry_data()
+{
+    // What the autostart folder holds before; how XDG_CONFIG_HOME is set ("unset", "elsewhere",
+    // or its value) and the folder that then serves, under the home; the option; the status,
+    // and the line on standard output or error, with %1 for the entry's path; whether the
+    // entry is there after.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("configHome");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("entryAfter");
+    QTest::addColumn<QString>("again"); // what a second run says
+
+    const QString written = "^Tolvane will start with your desktop session: %1\\n$";
+    const QString removed =
+        "^Tolvane will no longer start with your desktop session: removed %1\\n$";
+    const QString notSet = "^Tolvane was not set to start with your desktop session: no %1\\n$";
+    const QString autostart = "--autostart", noAutostart = "--no-autostart";
+    const QString config = ".config/autostart";
+
+    const auto row = [](const char *name, const QString &before, const QString &configHome,
+                        const QString &folder, const QString &option, int status,
+                        const QString &line, bool entryAfter, const QString &again) {
+        QTest::newRow(name) << before << configHome << folder << option << status << line
+                            << entryAfter << again;
+    };
+    const QString cannotWrite = "^tolvane: cannot write %1: .+\\n$";
+    row("no folder yet", "no folder", "unset", config, autostart, 0, written, true, written);
+    row("an empty folder", "empty", "unset", config, autostart, 0, written, true, written);
+    row("beside another entry", "other", "unset", config, autostart, 0, written, true, written);
+    row("over an older entry", "old entry", "unset", config, autostart, 0, written, true, written);
+    row("XDG_CONFIG_HOME", "no folder", "elsewhere", "elsewhere/autostart", autostart, 0, written,
+        true, written);
+    row("relative XDG_CONFIG_HOME, ignored", "no folder", "elsewhere/relative", config, autostart,
+        0, written, true, written);
+    row("empty XDG_CONFIG_HOME, ignored", "no folder", "", config, autostart, 0, written, true,
+        written);
+    row("a file in the way", "file in the way", "unset", config, autostart, 1, cannotWrite, false,
+        cannotWrite);
+
+    row("removes it", "old entry", "unset", config, noAutostart, 0, removed, false, notSet);
+    row("removes it from XDG_CONFIG_HOME", "old entry", "elsewhere", "elsewhere/autostart",
+        noAutostart, 0, removed, false, notSet);
+    row("leaves another entry", "other", "unset", config, noAutostart, 0, notSet, false, notSet);
+    row("nothing to remove", "no folder", "unset", config, noAutostart, 0, notSet, false, notSet);
+}
+
+void TestAutostart::writesOrRemovesOnlyItsEntry()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, configHome);
+    QFETCH(QString, folder);
+    QFETCH(QString, option);
+    QFETCH(int, status);
+    QFETCH(QString, line);
+    QFETCH(bool, entryAfter);
+    QFETCH(QString, again);
+
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString autostart = home.filePath(folder);
+    const QString entry = autostart + '/' + entryName;
+    if (before == "file in the way") {
+        QVERIFY(QDir(home.path()).mkpath(QFileInfo(autostart).path()));
+        QFile file(autostart);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("mine") == 4);
+    } else if (before != "no folder") {
+        QVERIFY(QDir(home.path()).mkpath(folder));
+        QFile other(autostart + "/other.desktop");
+        QVERIFY(other.open(QIODevice::WriteOnly) && other.write(otherEntry.toUtf8()) > 0);
+        if (before == "old entry") {
+            QFile old(entry);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write("[Desktop Entry]\nExec=old\n") > 0);
+        }
+    }
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    environment.insert("LANG", "C");
+    for (const char *variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "XDG_CONFIG_HOME"})
+        environment.remove(variable);
+    if (configHome == "elsewhere")
+        environment.insert("XDG_CONFIG_HOME", home.filePath("elsewhere"));
+    else if (configHome != "unset")
+        environment.insert("XDG_CONFIG_HOME", configHome);
+
+    // Twice: the second run finds what the first left, and answers `again`.
+    for (int run = 0; run < 2; ++run) {
+        QProcess tolvane;
+        tolvane.setProcessEnvironment(environment);
+        tolvane.setWorkingDirectory(home.path()); // where a relative XDG_CONFIG_HOME would lead
+        tolvane.start(TOLVANE_BINARY, {option});
+        QVERIFY(tolvane.waitForFinished(10'000));
+        QCOMPARE(tolvane.exitCode(), status);
+        const QString out = QString::fromUtf8(tolvane.readAllStandardOutput());
+        const QString err = QString::fromUtf8(tolvane.readAllStandardError());
+        const QRegularExpression expected(line.arg(QRegularExpression::escape(entry)));
+        QVERIFY2(expected.match(status == 0 ? out : err).hasMatch(), qPrintable(out + err));
+        QVERIFY2((status == 0 ? err : out).isEmpty(), qPrintable(out + err));
+        line = again;
+    }
+
+    if (entryAfter) {
+        QCOMPARE(readAll(entry), expectedEntry());
+    } else {
+        QVERIFY(!QFileInfo::exists(entry));
+    }
+    QVERIFY(!QFileInfo::exists(home.filePath("elsewhere/relative")));
+    if (before == "file in the way")
+        QCOMPARE(readAll(autostart), QByteArray("mine"));
+    if (QFileInfo(autostart).isDir()) {
+        // Nothing else written or taken away: no half-written copy, the other entry as it was.
+        QStringList expected;
+        if (before != "no folder")
+            expected << "other.desktop";
+        if (entryAfter)
+            expected << entryName;
+        expected.sort();
+        QCOMPARE(QDir(autostart).entryList(QDir::Files | QDir::Hidden), expected);
+        if (before != "no folder")
+            QCOMPARE(readAll(autostart + "/other.desktop"), otherEntry.toUtf8());
+    }
+}
+
+// Even for root, nothing can be made under /proc: a home where the folder cannot be made.
+void TestAutostart::aHomeNothingCanBeWrittenInIsSaidSo()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", "/proc/self/fdinfo");
+    environment.insert("LANG", "C");
+    for (const char *variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "XDG_CONFIG_HOME"})
+        environment.remove(variable);
+    QProcess tolvane;
+    tolvane.setProcessEnvironment(environment);
+    tolvane.start(TOLVANE_BINARY, {"--autostart"});
+    QVERIFY(tolvane.waitForFinished(10'000));
+    QCOMPARE(tolvane.exitCode(), 1);
+    QCOMPARE(tolvane.readAllStandardOutput(), QByteArray());
+    QCOMPARE(QString::fromUtf8(tolvane.readAllStandardError()),
+             "tolvane: cannot write /proc/self/fdinfo/.config/autostart/" + entryName
+                 + ": No such file or directory\n");
+}
+
+void TestAutostart::speaksTheUsersLanguage()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    environment.insert("LANGUAGE", "de");
+    environment.insert("LANG", "C");
+    environment.remove("XDG_CONFIG_HOME");
+    QProcess tolvane;
+    tolvane.setProcessEnvironment(environment);
+    tolvane.start(TOLVANE_BINARY, {"--autostart"});
+    QVERIFY(tolvane.waitForFinished(10'000));
+    QCOMPARE(tolvane.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(tolvane.readAllStandardOutput()),
+             "Tolvane startet ab jetzt mit der Sitzung: " + home.filePath(".config/autostart/")
+                 + entryName + "\n");
+}
+
+QTEST_GUILESS_MAIN(TestAutostart)
+#include "tst_autostart.moc"
