@@ -46,6 +46,15 @@ pointer, the keyboard and screen readers, on X11 and Wayland desktops.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://tolvane.org/")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Built for the Debian release it is built on, whose Qt it links against: the release is in its
+# version and its file's name (tolvane_0.1.0~deb12_amd64.deb), and a release's own package sorts
+# after the one before it, so that an upgrade of the system replaces it.
+file(STRINGS /etc/os-release os_release REGEX "^(ID|VERSION_ID)=")
+if("ID=debian" IN_LIST os_release)
+    list(FILTER os_release INCLUDE REGEX "^VERSION_ID=")
+    string(REGEX REPLACE "^VERSION_ID=\"?([0-9]+).*" "\\1" debian_release "${os_release}")
+    set(CPACK_DEBIAN_PACKAGE_VERSION "${PROJECT_VERSION}~deb${debian_release}")
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 # Qt's libraries, found by dpkg-shlibdeps; its X11 platform plugin comes with libqt6gui6.

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds everything and runs every test, desktop ones included.
-# Usage: scripts/test.sh [default|sanitize]   (sanitize: AddressSanitizer and UBSan build)
+# Usage: scripts/test.sh [trixie] [default|sanitize]
+#   sanitize: an AddressSanitizer and UBSan build;
+#   trixie: on Debian 13, in a chroot that scripts/trixie.sh makes, from a Debian 12 machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [[ ${1:-} == trixie ]]; then
+    exec scripts/trixie.sh scripts/test.sh "${2:-default}"
+fi
 preset=${1:-default}
 source scripts/packages.sh
 install_packages "${build_packages[@]}" "${unit_test_packages[@]}" "${package_packages[@]}" "${desktop_test_packages[@]}"

@@ -1,3 +1,4 @@
+#include "cardaccessibility.h"
 #include "cardfixture.h"
 #include "pointer.h"
 #include "quests.h"
@@ -174,7 +175,8 @@ void TestCardAccess::pressActionsDoWhatTapsDo()
 }
 
 // Screen readers speak a notification as it is shown, from the text inside it: each new quest
-// is one, holding it. The toolkit turns the show into the accessibility event.
+// is one, holding it, where the screen reader does not speak the new description itself. The
+// toolkit turns the show into the accessibility event.
 void TestCardAccess::newQuestIsAnnounced()
 {
     ActiveCard active;
@@ -188,7 +190,9 @@ void TestCardAccess::newQuestIsAnnounced()
 
     active.keys("F5");
     active.keys("F5");
-    QCOMPARE(shown.names, (QStringList{quests().at(9), quests().at(27)}));
+    const QStringList announced =
+        announcesNewQuests ? QStringList{quests().at(9), quests().at(27)} : QStringList();
+    QCOMPARE(shown.names, announced);
     QCOMPARE(notification->text(QAccessible::Name), QString());
     QCOMPARE(QAccessible::queryAccessibleInterface(active.card)->text(QAccessible::Description),
              quests().at(27));

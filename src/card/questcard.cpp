@@ -215,7 +215,7 @@ void QuestCard::_tellAssistiveTools()
     _questText->setAccessibleName(_currentQuest);
     setAccessibleDescription(_currentQuest);
     _refreshButton->setAccessibleDescription(_currentQuest);
-    if (isVisible()) {
+    if (announcesNewQuests && isVisible()) {
         // The quest's text moves into the announcement the first time: one object shows it.
         if (_questText->parentWidget() != _questAnnouncement) {
             _questText->setParent(_questAnnouncement);

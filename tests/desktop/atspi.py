@@ -3,8 +3,9 @@
 Usage: atspi.py tree             prints the tree, one object a line
        atspi.py check            checks the window, the quest and the two buttons
        atspi.py press-new-quest  does "New quest"'s press action and waits for the new quest
-                                 to be announced: an object of role notification, holding
-                                 a label with the quest, being shown
+                                 to be announced: with Qt 6.4, an object of role
+                                 notification, holding a label with the quest, being shown;
+                                 from Qt 6.8 on, the card's description changing to it
        atspi.py quest            prints the quest on show
        atspi.py buttons          prints each button's name and the key of its press action,
                                  one button a line, tab-separated
@@ -53,23 +54,23 @@ def describe(node):
 
 def find(role, name=None):
     for node, _ in walk(application()):
-        if node.get_role_name() == role and (name is None or node.get_name() == name):
+        if node.get_role() == role and (name is None or node.get_name() == name):
             return node
-    fail(f"no {role} named {name!r}")
+    fail(f"no {role.value_nick} named {name!r}")
 
 
 def quest():
-    return find("label").get_name()
+    return find(Atspi.Role.LABEL).get_name()
 
 
 def check():
-    window = find("frame")
+    window = find(Atspi.Role.FRAME)
     if window.get_name() != "Tolvane":
         fail(f"window named {window.get_name()!r}")
     shown = quest()
     if not shown:
         fail("the quest has no text")
-    refresh = find("push button", "New quest")
+    refresh = find(Atspi.Role.PUSH_BUTTON, "New quest")
     if refresh.get_description() != shown:
         fail(f"New quest describes {refresh.get_description()!r}, the quest is {shown!r}")
     actions = [refresh.get_action_name(i) for i in range(refresh.get_n_actions())]
@@ -78,17 +79,17 @@ def check():
     keys = refresh.get_key_binding(actions.index("Press"))
     if keys != "F5":
         fail(f"New quest's key binding is {keys!r}")
-    find("push button", "Exit")
-    card = find("section")
+    find(Atspi.Role.PUSH_BUTTON, "Exit")
+    card = find(Atspi.Role.SECTION)
     if card.get_description() != shown:
         fail(f"the card describes {card.get_description()!r}, the quest is {shown!r}")
     nodes = [node for node, _ in walk(application())]
-    if any(node.get_role_name() == "filler" for node in nodes):
+    if any(node.get_role() == Atspi.Role.FILLER for node in nodes):
         fail("a filler in the tree")
     named = [node for node in nodes if node.get_name() == shown]
     if len(named) != 1:
         fail(f"{len(named)} objects named with the quest")
-    if find("notification").get_name() == shown:
+    if find(Atspi.Role.NOTIFICATION).get_name() == shown:
         fail("the announcement is named with the quest as well as holding it")
     extent = refresh.get_extents(Atspi.CoordType.SCREEN)
     if (extent.width, extent.height) != (60, 60):
@@ -97,38 +98,54 @@ def check():
 
 def buttons():
     for node, _ in walk(application()):
-        if node.get_role_name() == "push button":
+        if node.get_role() == Atspi.Role.PUSH_BUTTON:
             actions = [node.get_action_name(i) for i in range(node.get_n_actions())]
             keys = node.get_key_binding(actions.index("Press")) if "Press" in actions else ""
             print(f"{node.get_name()}\t{keys}")
 
 
 def press_new_quest():
+    """With Qt 6.4 a new quest is announced by a notification shown, holding it; from Qt 6.8 on,
+    whose screen readers speak the focused card's new description, by that description alone."""
+    by_notification = tuple(map(int, application().get_toolkit_version().split(".")[:2])) < (6, 8)
     before = quest()
-    announced = []
+    announced, described = [], []
 
     def on_showing(event):
         source = event.source
-        if event.detail1 == 1 and source.get_role_name() == "notification":
+        if event.detail1 == 1 and source.get_role() == Atspi.Role.NOTIFICATION:
             announced.append(" ".join(source.get_child_at_index(i).get_name()
                                       for i in range(source.get_child_count())))
 
-    listener = Atspi.EventListener.new(on_showing)
-    listener.register("object:state-changed:showing")
-    refresh = find("push button", "New quest")
+    def on_description(event):
+        if event.source.get_role() == Atspi.Role.SECTION:
+            described.append(event.source.get_description())
+
+    listeners = {"object:state-changed:showing": Atspi.EventListener.new(on_showing),
+                 "object:property-change:accessible-description":
+                     Atspi.EventListener.new(on_description)}
+    for kind, listener in listeners.items():
+        listener.register(kind)
+    refresh = find(Atspi.Role.PUSH_BUTTON, "New quest")
     actions = [refresh.get_action_name(i) for i in range(refresh.get_n_actions())]
     refresh.do_action(actions.index("Press"))
+    awaited = announced if by_notification else described
     context = GLib.MainContext.default()
     deadline = time.monotonic() + 5
-    while not announced and time.monotonic() < deadline:
+    while not awaited and time.monotonic() < deadline:
         context.iteration(False)
         time.sleep(0.01)
-    listener.deregister("object:state-changed:showing")
-    if not announced:
-        fail("no notification was shown")
+    for _ in range(10):  # whatever else comes at once
+        context.iteration(False)
+    for kind, listener in listeners.items():
+        listener.deregister(kind)
     after = quest()
-    if announced[-1] != after:
-        fail(f"announced {announced[-1]!r}, the quest is {after!r}")
+    if not awaited:
+        fail("the new quest was not announced")
+    if awaited[-1] != after:
+        fail(f"announced {awaited[-1]!r}, the quest is {after!r}")
+    if not by_notification and announced:
+        fail(f"a notification besides the description: {announced}")
     print(f"announced: {after} (was: {before})")
 
 

@@ -62,8 +62,12 @@ man_warnings=$(zcat /usr/share/man/man1/tolvane.1.gz | groff -ww -z -man 2>&1)
 MANWIDTH=80 man -l /usr/share/man/man1/tolvane.1.gz >"$ARTIFACTS/man.txt" 2>"$ARTIFACTS/man.err"
 [[ ! -s $ARTIFACTS/man.err ]] || fail "man: $(cat "$ARTIFACTS/man.err")"
 grep -q 'EXIT STATUS' "$ARTIFACTS/man.txt" || fail "the man page did not render"
-[[ $(/usr/bin/tolvane --version) == "tolvane $(dpkg-deb --field "$deb" Version)" ]] \
-    || fail "version: $(/usr/bin/tolvane --version)"
+# The package's version is the program's, for the Debian release it was built on.
+version=$(dpkg-deb --field "$deb" Version)
+release=$(. /etc/os-release && echo "$VERSION_ID")
+[[ $version == *"~deb$release" ]] || fail "the package's version $version names no Debian $release"
+[[ $(/usr/bin/tolvane --version) == "tolvane ${version%~deb*}" ]] \
+    || fail "version: $(/usr/bin/tolvane --version), package $version"
 # The translations travel inside the program.
 [[ $(LANGUAGE=de /usr/bin/tolvane --help | sed -n 1p) == Aufruf:* ]] \
     || fail "the installed program does not speak German"

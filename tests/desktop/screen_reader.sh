@@ -67,7 +67,8 @@ settle
 first=$(shown_quest)
 said_since "$mark" >"$ARTIFACTS/start.txt"
 cat "$ARTIFACTS/start.txt"
-grep -qx 'Tolvane frame.' "$ARTIFACTS/start.txt" || fail "the window was not announced"
+# Orca 47 (Debian 13) ends it without a full stop.
+grep -x 'Tolvane frame\.\?' "$ARTIFACTS/start.txt" >/dev/null || fail "the window was not announced"
 (($(times_said "$mark" "$first") == 1)) || fail "at start the quest was said $(times_said "$mark" "$first") times"
 
 mark=$(wc -l <"$log")
@@ -99,7 +100,8 @@ said_since "$mark" | grep 'Exit New quest\|New quest' >/dev/null || fail "flat r
 mark=$(wc -l <"$log")
 xdotool key Tab
 settle
-said_since "$mark" | tee "$ARTIFACTS/tab.txt" | grep 'New quest push button' >/dev/null \
+# Orca 47 (Debian 13) says "button" where Orca 43 said "push button".
+said_since "$mark" | tee "$ARTIFACTS/tab.txt" | grep 'New quest \(push \)\?button' >/dev/null \
     || fail "Tab did not say New quest push button"
 if said_since 0 | grep -i 'filler\|unlabel' >/dev/null; then fail "Orca said filler or unlabelled"; fi
 
