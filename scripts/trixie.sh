@@ -35,6 +35,8 @@ unshare --mount --propagation private /usr/bin/env ROOT="$root" bash -euc '
     mount --bind /dev/pts "$ROOT/dev/pts"
     for folder in dev/shm run tmp; do mount -t tmpfs tmpfs "$ROOT/$folder"; done
     chmod 1777 "$ROOT/dev/shm" "$ROOT/tmp"
+    # As systemd-tmpfiles makes it at boot, for X servers that do not make it themselves.
+    mkdir -m 1777 "$ROOT/tmp/.X11-unix"
     exec chroot "$ROOT" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         bash -c "cd /root/tolvane && exec \"\$@\"" bash "$@"

@@ -122,8 +122,19 @@ void TestTypeface::linesFitTheColumnAndKeepEveryCharacter()
         next += line.textLength();
         QVERIFY2(line.naturalTextWidth() <= column,
                  qPrintable(QString::number(line.naturalTextWidth())));
-        // Centred: as much room on either side.
-        QVERIFY(std::abs(line.naturalTextRect().center().x() - column / 2) <= 1);
+        // Centred: as much room on either side of what shows, the space a line breaks at left
+        // out.
+        const QString shown = text.mid(line.textStart(), line.textLength());
+        const int end = line.textStart() + int(shown.trimmed().size());
+        const qreal left = line.cursorToX(line.textStart()), right = line.cursorToX(end);
+        QVERIFY2(std::abs((left + right) / 2 - column / 2) <= 1,
+                 qPrintable(QStringLiteral("\"%1\" from %2 to %3 in %4, natural %5+%6")
+                                .arg(shown)
+                                .arg(left)
+                                .arg(right)
+                                .arg(column)
+                                .arg(line.naturalTextRect().x())
+                                .arg(line.naturalTextWidth())));
     }
     QCOMPARE(next, text.size());
 }

@@ -16,7 +16,8 @@ ls "$platforms"/libqwayland*.so >/dev/null 2>&1 || skip "missing Debian packages
 log=$ARTIFACTS/$compositor.log
 if [[ $compositor == weston ]]; then
     weston --backend=headless-backend.so --xwayland --socket=wayland-tolvane >"$log" 2>&1 &
-    session_pids+=($!)
+    weston_pid=$!
+    session_pids+=("$weston_pid")
     wait_for 10 grep -q 'xserver listening on display' "$log" || fail "weston did not start"
     x_display=$(grep -o 'listening on display :[0-9]*' "$log" | grep -o ':[0-9]*')
     wayland_display=wayland-tolvane
@@ -26,30 +27,6 @@ else
     wayland_display=$MUTTER_WAYLAND_DISPLAY
 fi
 echo "$compositor: Wayland $wayland_display, XWayland $x_display"
-
-# Both displays: an X client on XWayland.
-DISPLAY=$x_display WAYLAND_DISPLAY=$wayland_display "$TOLVANE" \
-    >"$ARTIFACTS/xwayland.out" 2>&1 &
-TOLVANE_PID=$!
-session_pids+=("$TOLVANE_PID")
-export DISPLAY=$x_display
-wait_for 15 cards_shown 1 --all || fail "no X window on XWayland"
-window=$(tolvane_windows --all)
-kill -0 "$TOLVANE_PID" || fail "tolvane ended"
-if [[ $compositor == mutter ]]; then
-    TOLVANE_WINDOW=$window
-    wait_for 5 sh -c "xwininfo -id $window | grep -q 'Map State: IsViewable'" || fail "not shown"
-    read -r x y <<<"$(window_position)"
-    [[ "$x $y" == "1100 400" ]] || fail "XWayland window at $x,$y"
-    xprop -id "$window" _NET_WM_STATE | grep _NET_WM_STATE_SKIP_TASKBAR >/dev/null \
-        || fail "XWayland window in the taskbar: $(xprop -id "$window" _NET_WM_STATE)"
-    sleep 0.3 # first frame
-    import -window "$window" "$ARTIFACTS/xwayland-card.png"
-fi
-echo "both displays: an X client on XWayland"
-kill "$TOLVANE_PID"
-wait "$TOLVANE_PID" 2>/dev/null || true
-unset DISPLAY XAUTHORITY
 
 # Wayland alone: a native window that the compositor exposes and the card paints.
 WAYLAND_DISPLAY=$wayland_display "$TOLVANE_PROBE" >"$ARTIFACTS/native.out" \
@@ -75,4 +52,38 @@ echo "without the plugin: status $status: $output"
 ((status == 1)) || fail "status $status"
 [[ $(wc -l <<<"$output") == 1 && $output == *"needs a graphical desktop"*"qt6-wayland"* ]] \
     || fail "printed: $output"
+
+# Both displays: an X client on XWayland. weston 14 (Debian 13) itself crashes when an X window
+# that asked for its place goes away, whatever the client: a plain one (xmessage) tells.
+if [[ $compositor == weston ]]; then
+    DISPLAY=$x_display xmessage -geometry +1100+400 -timeout 1 "XWayland probe" >/dev/null 2>&1 || true
+    if wait_for 3 sh -c "! kill -0 $weston_pid"; then
+        echo "weston $(weston --version | grep -o '[0-9.]*$') died of a plain X window on its" \
+            "XWayland: no X client can be tried there"
+        echo "PASS: weston: native Wayland, and a plain line without Qt's Wayland support"
+        exit 0
+    fi
+fi
+DISPLAY=$x_display WAYLAND_DISPLAY=$wayland_display "$TOLVANE" \
+    >"$ARTIFACTS/xwayland.out" 2>&1 &
+TOLVANE_PID=$!
+session_pids+=("$TOLVANE_PID")
+export DISPLAY=$x_display
+wait_for 15 cards_shown 1 --all || fail "no X window on XWayland"
+window=$(tolvane_windows --all)
+kill -0 "$TOLVANE_PID" || fail "tolvane ended"
+if [[ $compositor == mutter ]]; then
+    TOLVANE_WINDOW=$window
+    wait_for 5 sh -c "xwininfo -id $window | grep -q 'Map State: IsViewable'" || fail "not shown"
+    read -r x y <<<"$(window_position)"
+    [[ "$x $y" == "1100 400" ]] || fail "XWayland window at $x,$y"
+    xprop -id "$window" _NET_WM_STATE | grep _NET_WM_STATE_SKIP_TASKBAR >/dev/null \
+        || fail "XWayland window in the taskbar: $(xprop -id "$window" _NET_WM_STATE)"
+    sleep 0.3 # first frame
+    import -window "$window" "$ARTIFACTS/xwayland-card.png"
+fi
+echo "both displays: an X client on XWayland"
+kill "$TOLVANE_PID"
+wait "$TOLVANE_PID" 2>/dev/null || true
+
 echo "PASS: $compositor: XWayland, native Wayland, and a plain line without Qt's Wayland support"
