@@ -27,6 +27,17 @@ QByteArray expectedEntry()
     return entry;
 }
 
+// The user's environment, in English, with `home` as the home folder and no XDG_CONFIG_HOME.
+QProcessEnvironment inHome(const QString &home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home);
+    environment.insert("LANG", "C");
+    for (const char *variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "XDG_CONFIG_HOME"})
+        environment.remove(variable);
+    return environment;
+}
+
 } // namespace
 
 // tolvane --autostart and --no-autostart as a user runs them, in a home of the test's own.
@@ -119,11 +130,7 @@ void TestAutostart::writesOrRemovesOnlyItsEntry()
         }
     }
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", home.path());
-    environment.insert("LANG", "C");
-    for (const char *variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "XDG_CONFIG_HOME"})
-        environment.remove(variable);
+    QProcessEnvironment environment = inHome(home.path());
     if (configHome == "elsewhere")
         environment.insert("XDG_CONFIG_HOME", home.filePath("elsewhere"));
     else if (configHome != "unset")
@@ -170,13 +177,8 @@ void TestAutostart::writesOrRemovesOnlyItsEntry()
 // Even for root, nothing can be made under /proc: a home where the folder cannot be made.
 void TestAutostart::aHomeNothingCanBeWrittenInIsSaidSo()
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", "/proc/self/fdinfo");
-    environment.insert("LANG", "C");
-    for (const char *variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "XDG_CONFIG_HOME"})
-        environment.remove(variable);
     QProcess tolvane;
-    tolvane.setProcessEnvironment(environment);
+    tolvane.setProcessEnvironment(inHome("/proc/self/fdinfo"));
     tolvane.start(TOLVANE_BINARY, {"--autostart"});
     QVERIFY(tolvane.waitForFinished(10'000));
     QCOMPARE(tolvane.exitCode(), 1);
@@ -190,11 +192,8 @@ void TestAutostart::speaksTheUsersLanguage()
 {
     QTemporaryDir home;
     QVERIFY(home.isValid());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", home.path());
+    QProcessEnvironment environment = inHome(home.path());
     environment.insert("LANGUAGE", "de");
-    environment.insert("LANG", "C");
-    environment.remove("XDG_CONFIG_HOME");
     QProcess tolvane;
     tolvane.setProcessEnvironment(environment);
     tolvane.start(TOLVANE_BINARY, {"--autostart"});
