@@ -67,7 +67,8 @@ wait_for 6 cards_shown 2 \
     || fail "no card of its own within 6 s beside a stopped card"
 waited=$((($(date +%s%N) - started) / 1000000))
 echo "beside a stopped card: a card of its own after $waited ms"
-((waited >= 2000)) || fail "the stopped card was given up on after $waited ms, not 2 s"
+# Qt's coarse timers may end the wait up to a twentieth early.
+((waited >= 1900)) || fail "the stopped card was given up on after $waited ms, not 2 s"
 kill -CONT "$TOLVANE_PID"
 sleep 1
 kill -0 "$TOLVANE_PID" || fail "the first card ended once resumed"
