@@ -146,11 +146,15 @@ start_session() {
     start_bus
     [[ ${TOLVANE_NO_WM:-0} == 1 ]] || require openbox
     [[ ${TOLVANE_NO_COMPOSITOR:-0} == 1 ]] || require picom
-    local n=90
-    while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 "${TOLVANE_SCREEN:-1920x1080}x24" -noreset -nolisten tcp >/dev/null 2>&1 &
+    # Xvfb takes the first display free on this machine and says which: a display that only
+    # looks free from here (another root's /tmp, a chroot's) is never shared.
+    local numbered=$ARTIFACTS/xvfb.display
+    rm -f "$numbered"
+    Xvfb -displayfd 1 -screen 0 "${TOLVANE_SCREEN:-1920x1080}x24" -noreset -nolisten tcp \
+        >"$numbered" 2>/dev/null &
     session_pids+=($!)
-    export DISPLAY=":$n"
+    wait_for 10 grep -q '^[0-9]' "$numbered" || fail "Xvfb did not start"
+    export DISPLAY=":$(cat "$numbered")"
     wait_for 10 xdpyinfo || fail "Xvfb did not start"
     hsetroot -solid "$ROOT_COLOUR" >/dev/null
     if [[ ${TOLVANE_NO_WM:-0} != 1 ]]; then
