@@ -108,6 +108,10 @@ void QtWindowControl::setPosition(QPoint topLeft)
 // another size in logical ones: the window is given its logical size again, and kept in view.
 void QtWindowControl::fitToScreen()
 {
+    // Until the new screen's scale applies, the window's size says nothing of where it fits.
+    const QWindow *window = _window.windowHandle();
+    if (window && window->devicePixelRatio() != window->screen()->devicePixelRatio())
+        return;
     if (_size.isValid() && _window.size() != _size) {
         _window.setFixedSize(_size);
         _window.resize(_size);
@@ -163,9 +167,14 @@ void QtWindowControl::shownByWindowManager()
     if (_placeAsked)
         X11Desktop::requestPlace(window->winId(),
                                  devicePosition(*std::exchange(_placeAsked, std::nullopt)));
-    // Qt applies a new screen's scale only after telling of the new screen.
+    // Qt applies a new screen's scale only after telling of the new screen: Qt 6.4 by the time
+    // a queued call runs; Qt 6.6 and later (Debian 13) some events later, and then tell the
+    // window (below).
     connect(window, &QWindow::screenChanged, this, &QtWindowControl::fitToScreen,
             Qt::QueuedConnection);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    _window.installEventFilter(this);
+#endif
 }
 
 void QtWindowControl::focus()
@@ -261,6 +270,10 @@ void QtWindowControl::watchKeyboardMove(QEvent *event)
 
 bool QtWindowControl::eventFilter(QObject *watched, QEvent *event)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    if (watched == &_window && event->type() == QEvent::DevicePixelRatioChange)
+        fitToScreen();
+#endif
     if (watched == _beingShown && event->type() == QEvent::Expose && _beingShown->isExposed())
         shownByWindowManager();
     if (watched == _keyboardMoveWindow)
