@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command of the project's in a Debian 13 (trixie) system, from a Debian 12 machine:
-# a chroot made with debootstrap from Debian's archive on first use and kept for the next
+# a chroot made with debootstrap on first use, from the Debian mirror this machine's apt uses,
+# and kept for the next
 # (in $TOLVANE_TRIXIE, /var/cache/tolvane/trixie unless set). The project is copied in afresh
 # to /srv/tolvane, where the users some tests add can reach it, and the command runs there as
 # root, with /proc, /sys, /dev, /dev/pts, /dev/shm, /run and /tmp of its own, mounted in a
@@ -18,7 +19,9 @@ root=${TOLVANE_TRIXIE:-/var/cache/tolvane/trixie}
 if [[ ! -e $root/.tolvane-made ]]; then
     rm -rf "$root"
     mkdir -p "$root"
-    debootstrap --variant=minbase trixie "$root" http://deb.debian.org/debian
+    mirror=$(scripts/debian_mirror.sh)
+    echo "Debian 13 from $mirror"
+    debootstrap --variant=minbase trixie "$root" "$mirror"
     touch "$root/.tolvane-made"
 fi
 cp /etc/resolv.conf "$root/etc/resolv.conf"

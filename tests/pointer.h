@@ -26,20 +26,20 @@ inline void send(QWidget &widget, QEvent::Type type, QPointF position, Qt::Mouse
     QCoreApplication::sendEvent(top.windowHandle(), &event);
 }
 
-inline void press(QWidget &widget, QPointF position)
+inline void press(QWidget &widget, QPointF position, Qt::MouseButton button = Qt::LeftButton)
 {
-    send(widget, QEvent::MouseButtonPress, position, Qt::LeftButton, Qt::LeftButton);
+    send(widget, QEvent::MouseButtonPress, position, button, button);
 }
 
 // The second press of a quick pair reaches widgets as a double click.
-inline void pressAgain(QWidget &widget, QPointF position)
+inline void pressAgain(QWidget &widget, QPointF position, Qt::MouseButton button = Qt::LeftButton)
 {
-    send(widget, QEvent::MouseButtonDblClick, position, Qt::LeftButton, Qt::LeftButton);
+    send(widget, QEvent::MouseButtonDblClick, position, button, button);
 }
 
-inline void release(QWidget &widget, QPointF position)
+inline void release(QWidget &widget, QPointF position, Qt::MouseButton button = Qt::LeftButton)
 {
-    send(widget, QEvent::MouseButtonRelease, position, Qt::LeftButton, Qt::NoButton);
+    send(widget, QEvent::MouseButtonRelease, position, button, Qt::NoButton);
 }
 
 inline void tap(QWidget &widget, QPointF position)

@@ -4,6 +4,7 @@
 #include "windowcontrol.h"
 
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +20,7 @@ private slots:
     void failedMountEndsWithStatusOne();
     void cardGoesBeforeTheControlItHolds();
     void questIsDrawnInTheBundledFace();
+    void namesItselfAsItsMenuEntryDoes();
 };
 
 void TestApplication::failedMountEndsWithStatusOne()
@@ -66,6 +68,23 @@ void TestApplication::questIsDrawnInTheBundledFace()
     });
     QCOMPARE(status, 0);
     QCOMPARE(face, "Seaweed Script");
+}
+
+// Desktops match a window to its menu entry, icon and rules by these: the Wayland app id is the
+// desktop file's name, the X11 window class the program's.
+void TestApplication::namesItselfAsItsMenuEntryDoes()
+{
+    char name[] = "renamed-binary";
+    QString desktopFileName, applicationName;
+    Translations english{QStringList()};
+    const int status = runTolvane(name, english, [&](QuestCard &card, WindowControl &control) {
+        desktopFileName = QGuiApplication::desktopFileName();
+        applicationName = QCoreApplication::applicationName();
+        QTimer::singleShot(0, &card, [&control] { QVERIFY(!control.close()); });
+    });
+    QCOMPARE(status, 0);
+    QCOMPARE(desktopFileName, "org.tolvane.Tolvane");
+    QCOMPARE(applicationName, "tolvane");
 }
 
 int main(int argc, char *argv[])

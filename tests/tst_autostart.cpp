@@ -48,6 +48,8 @@ class TestAutostart : public QObject
 private slots:
     void writesOrRemovesOnlyItsEntry_data();
     void writesOrRemovesOnlyItsEntry();
+    void startsTheProgramAsRun_data();
+    void startsTheProgramAsRun();
     void aHomeNothingCanBeWrittenInIsSaidSo();
     void speaksTheUsersLanguage();
 };
@@ -93,12 +95,17 @@ void TestAutostart::writesOrRemovesOnlyItsEntry_data()
         written);
     row("a file in the way", "file in the way", "unset", config, autostart, 1, cannotWrite, false,
         cannotWrite);
+    row("a folder in the entry's place", "entry is a folder", "unset", config, autostart, 1,
+        cannotWrite, false, cannotWrite);
 
     row("removes it", "old entry", "unset", config, noAutostart, 0, removed, false, notSet);
     row("removes it from XDG_CONFIG_HOME", "old entry", "elsewhere", "elsewhere/autostart",
         noAutostart, 0, removed, false, notSet);
     row("leaves another entry", "other", "unset", config, noAutostart, 0, notSet, false, notSet);
     row("nothing to remove", "no folder", "unset", config, noAutostart, 0, notSet, false, notSet);
+    const QString cannotRemove = "^tolvane: cannot remove %1: .+\\n$";
+    row("an entry that cannot be removed", "entry is a folder", "unset", config, noAutostart, 1,
+        cannotRemove, false, cannotRemove);
 }
 
 void TestAutostart::writesOrRemovesOnlyItsEntry()
@@ -127,6 +134,9 @@ void TestAutostart::writesOrRemovesOnlyItsEntry()
         if (before == "old entry") {
             QFile old(entry);
             QVERIFY(old.open(QIODevice::WriteOnly) && old.write("[Desktop Entry]\nExec=old\n") > 0);
+        } else if (before == "entry is a folder") {
+            // Neither written over nor removed, even by root.
+            QVERIFY(QDir(autostart).mkdir(entryName));
         }
     }
 
@@ -152,7 +162,9 @@ void TestAutostart::writesOrRemovesOnlyItsEntry()
         line = again;
     }
 
-    if (entryAfter) {
+    if (before == "entry is a folder") {
+        QVERIFY(QFileInfo(entry).isDir());
+    } else if (entryAfter) {
         QCOMPARE(readAll(entry), expectedEntry());
     } else {
         QVERIFY(!QFileInfo::exists(entry));
@@ -172,6 +184,48 @@ void TestAutostart::writesOrRemovesOnlyItsEntry()
         if (before != "no folder")
             QCOMPARE(readAll(autostart + "/other.desktop"), otherEntry.toUtf8());
     }
+}
+
+void TestAutostart::startsTheProgramAsRun_data()
+{
+    // Where the program is run from, under the home, and the Exec line that starts it, with %1
+    // for the home.
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("exec");
+
+    QTest::newRow("a plain path") << "bin/tolvane"
+                                  << "Exec=%1/bin/tolvane";
+    QTest::newRow("a space") << "my programs/tolvane"
+                             << "Exec=\"%1/my programs/tolvane\"";
+    QTest::newRow("a percent sign") << "100%/tolvane"
+                                    << "Exec=%1/100%%/tolvane";
+    QTest::newRow("a dollar sign and a percent sign") << "a b$c/tol%vane"
+                                                      << "Exec=\"%1/a b\\\\$c/tol%%vane\"";
+    QTest::newRow("quotes and a backslash") << "it's \"here\"\\/tolvane"
+                                            << "Exec=\"%1/it's \\\\\"here\\\\\"\\\\\\\\/tolvane\"";
+}
+
+// The entry starts the very program that wrote it, wherever it lies, as the desktop entry
+// specification has an Exec argument quoted and escaped.
+void TestAutostart::startsTheProgramAsRun()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, exec);
+
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString copy = home.filePath(program);
+    QVERIFY(QDir().mkpath(QFileInfo(copy).path()));
+    QVERIFY(QFile::copy(TOLVANE_BINARY, copy));
+    QProcess tolvane;
+    tolvane.setProcessEnvironment(inHome(home.path()));
+    tolvane.start(copy, {"--autostart"});
+    QVERIFY(tolvane.waitForFinished(10'000));
+    QCOMPARE(tolvane.exitCode(), 0);
+    const QStringList lines =
+        QString::fromUtf8(readAll(home.filePath(".config/autostart/") + entryName)).split('\n');
+    const QStringList execLines = lines.filter(QRegularExpression("^Exec="));
+    QCOMPARE(execLines, QStringList{exec.arg(home.path())});
 }
 
 // Even for root, nothing can be made under /proc: a home where the folder cannot be made.

@@ -160,6 +160,14 @@ void TestCardAccess::pressActionsDoWhatTapsDo()
     QWidget &window = active.fixture.cardWindow;
     const QString press = QAccessibleActionInterface::pressAction();
 
+    // Offered where assistive tools look for what a button can do, as well as done when asked.
+    for (const char *name : {"New quest", "Exit"})
+        QVERIFY2(findAccessible(window, QAccessible::Button, name)
+                     ->actionInterface()
+                     ->actionNames()
+                     .contains(press),
+                 name);
+
     findAccessible(window, QAccessible::Button, "New quest")->actionInterface()->doAction(press);
     QCOMPARE(active.card->currentQuest(), quests().at(9));
     QCOMPARE(active.card->refreshAngle(), std::numbers::pi);

@@ -52,24 +52,33 @@ private slots:
 void TestCardControls::pressTimings_data()
 {
     QTest::addColumn<QList<qint64>>("presses"); // microseconds on the wall clock
+    QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<bool>("dragFails");
     QTest::addColumn<int>("drags");
-    QTest::addColumn<qint64>("lastPressTime");
+    QTest::addColumn<qint64>("lastPressTime"); // -1: no press kept
 
-    QTest::newRow("first press") << QList<qint64>{0} << false << 0 << qint64(0);
+    const Qt::MouseButton left = Qt::LeftButton;
+    QTest::newRow("first press") << QList<qint64>{0} << left << false << 0 << qint64(0);
     QTest::newRow("just quick enough")
-        << QList<qint64>{0, 399'999} << false << 1 << qint64(399'999);
-    QTest::newRow("just too slow") << QList<qint64>{0, 400'000} << false << 0 << qint64(400'000);
+        << QList<qint64>{0, 399'999} << left << false << 1 << qint64(399'999);
+    QTest::newRow("just too slow")
+        << QList<qint64>{0, 400'000} << left << false << 0 << qint64(400'000);
     QTest::newRow("three quick presses")
-        << QList<qint64>{0, 300'000, 600'000} << false << 2 << qint64(600'000);
-    QTest::newRow("drag refused") << QList<qint64>{0, 100'000} << true << 1 << qint64(0);
+        << QList<qint64>{0, 300'000, 600'000} << left << false << 2 << qint64(600'000);
+    QTest::newRow("drag refused") << QList<qint64>{0, 100'000} << left << true << 1 << qint64(0);
     QTest::newRow("clock stepped back")
-        << QList<qint64>{500'000, 400'000} << false << 0 << qint64(400'000);
+        << QList<qint64>{500'000, 400'000} << left << false << 0 << qint64(400'000);
+    // Only the primary button's presses count: the others are for menus and pasting.
+    QTest::newRow("right button, quick pair")
+        << QList<qint64>{0, 100'000} << Qt::RightButton << false << 0 << qint64(-1);
+    QTest::newRow("middle button, quick pair")
+        << QList<qint64>{0, 100'000} << Qt::MiddleButton << false << 0 << qint64(-1);
 }
 
 void TestCardControls::pressTimings()
 {
     QFETCH(QList<qint64>, presses);
+    QFETCH(Qt::MouseButton, button);
     QFETCH(bool, dragFails);
     QFETCH(int, drags);
     QFETCH(qint64, lastPressTime);
@@ -81,13 +90,21 @@ void TestCardControls::pressTimings()
         QTest::ignoreMessage(QtWarningMsg, "window request startDrag failed: refused by the test");
     }
     QSignalSpy changes(&card, &QuestCard::changed);
+    bool first = true;
     for (qint64 press : presses) {
         fixture.clock.time = at(press);
-        Pointer::press(card, onCard);
-        Pointer::release(card, onCard);
+        // A quick second press reaches the card as a double click, as from the desktop.
+        if (std::exchange(first, false))
+            Pointer::press(card, onCard, button);
+        else
+            Pointer::pressAgain(card, onCard, button);
+        Pointer::release(card, onCard, button);
     }
     QCOMPARE(fixture.window.calls.count("startDrag"), drags);
-    QCOMPARE(card.lastPressTime(), at(lastPressTime));
+    if (lastPressTime < 0)
+        QVERIFY(!card.lastPressTime());
+    else
+        QCOMPARE(card.lastPressTime(), at(lastPressTime));
     QCOMPARE(changes.count(), 0); // the press time is not shown
 }
 

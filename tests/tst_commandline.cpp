@@ -32,6 +32,10 @@ void TestCommandLine::answers_data()
     QTest::newRow("-h") << english << QStringList{"-h"} << 0 << usage << "^$";
     QTest::newRow("--version") << english << QStringList{"--version"} << 0 << version << "^$";
     QTest::newRow("-v") << english << QStringList{"-v"} << 0 << version << "^$";
+    // The same thing asked twice, or by its long and short names, is asked once.
+    QTest::newRow("-v --version") << english << QStringList{"-v", "--version"} << 0 << version
+                                  << "^$";
+    QTest::newRow("--help -h") << english << QStringList{"--help", "-h"} << 0 << usage << "^$";
     QTest::newRow("--version --help")
         << english << QStringList{"--version", "--help"} << 0 << usage << "^$";
     QTest::newRow("a typo") << english << QStringList{"--bogus"} << 2 << "^$"

@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -9,6 +10,10 @@ namespace {
 class Throwing : public QObject
 {
 public:
+    explicit Throwing(std::function<void()> fail)
+        : _fail(std::move(fail))
+    {}
+
     int handled = 0;
 
 protected:
@@ -17,8 +22,12 @@ protected:
         if (event->type() != QEvent::User)
             return QObject::event(event);
         ++handled;
-        throw std::runtime_error("handler failed");
+        _fail();
+        return true;
     }
+
+private:
+    std::function<void()> _fail;
 };
 
 } // namespace
@@ -28,15 +37,31 @@ class TestGuardedApplication : public QObject
     Q_OBJECT
 
 private slots:
+    void sentEventFailureIsReportedOnce_data();
     void sentEventFailureIsReportedOnce();
     void postedWorkFailureLeavesTheLoopRunning();
 };
 
+void TestGuardedApplication::sentEventFailureIsReportedOnce_data()
+{
+    QTest::addColumn<std::function<void()>>("fail");
+    QTest::addColumn<QString>("report");
+
+    QTest::newRow("a standard exception")
+        << std::function<void()>([] { throw std::runtime_error("handler failed"); })
+        << "unhandled error: handler failed";
+    QTest::newRow("anything else thrown")
+        << std::function<void()>([] { throw 42; }) << "unhandled error of unknown type";
+}
+
 void TestGuardedApplication::sentEventFailureIsReportedOnce()
 {
-    Throwing receiver;
+    QFETCH(std::function<void()>, fail);
+    QFETCH(QString, report);
+
+    Throwing receiver(fail);
     QEvent event(QEvent::User);
-    QTest::ignoreMessage(QtCriticalMsg, "unhandled error: handler failed");
+    QTest::ignoreMessage(QtCriticalMsg, qPrintable(report));
     QVERIFY(!QCoreApplication::sendEvent(&receiver, &event));
     QCOMPARE(receiver.handled, 1);
 }

@@ -92,28 +92,58 @@ void TestHandover::init()
 void TestHandover::serviceNames_data()
 {
     QTest::addColumn<QString>("platform");
-    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QStringList>("environment"); // all else of the desktop's unset
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("X display") << "xcb" << QByteArray(":0") << "org.tolvane.Tolvane.x11_3A0";
-    QTest::newRow("its screen") << "xcb" << QByteArray(":0.1") << "org.tolvane.Tolvane.x11_3A0";
-    QTest::newRow("through its socket")
-        << "xcb" << QByteArray("unix:0") << "org.tolvane.Tolvane.x11_3A0";
+    const auto x11 = [](const char *display) {
+        return QStringList{QStringLiteral("DISPLAY=") + display};
+    };
+    QTest::newRow("X display") << "xcb" << x11(":0") << "org.tolvane.Tolvane.x11_3A0";
+    QTest::newRow("its screen") << "xcb" << x11(":0.1") << "org.tolvane.Tolvane.x11_3A0";
+    QTest::newRow("through its socket") << "xcb" << x11("unix:0") << "org.tolvane.Tolvane.x11_3A0";
     QTest::newRow("another display")
-        << "xcb" << QByteArray("localhost:10") << "org.tolvane.Tolvane.x11localhost_3A10";
-    QTest::newRow("offscreen") << "offscreen" << QByteArray(":0") << "";
+        << "xcb" << x11("localhost:10") << "org.tolvane.Tolvane.x11localhost_3A10";
+
+    // A Wayland display is its socket, however it is named.
+    const QString wayland1 = "org.tolvane.Tolvane.wayland_2Frun_2Fuser_2F1000_2Fwayland_2D1";
+    QTest::newRow("Wayland display")
+        << "wayland" << QStringList{"WAYLAND_DISPLAY=wayland-1", "XDG_RUNTIME_DIR=/run/user/1000"}
+        << wayland1;
+    QTest::newRow("Wayland socket by its path")
+        << "wayland" << QStringList{"WAYLAND_DISPLAY=/run/user/1000/wayland-1"} << wayland1;
+    QTest::newRow("Wayland through EGL")
+        << "wayland-egl"
+        << QStringList{"WAYLAND_DISPLAY=wayland-1", "XDG_RUNTIME_DIR=/run/user/1000"} << wayland1;
+    QTest::newRow("Wayland's default display")
+        << "wayland" << QStringList{"XDG_RUNTIME_DIR=/run/user/1000"}
+        << "org.tolvane.Tolvane.wayland_2Frun_2Fuser_2F1000_2Fwayland_2D0";
+    QTest::newRow("another user's Wayland display")
+        << "wayland" << QStringList{"WAYLAND_DISPLAY=wayland-1", "XDG_RUNTIME_DIR=/run/user/1001"}
+        << "org.tolvane.Tolvane.wayland_2Frun_2Fuser_2F1001_2Fwayland_2D1";
+
+    QTest::newRow("offscreen") << "offscreen" << x11(":0") << "";
 }
 
 void TestHandover::serviceNames()
 {
     QFETCH(QString, platform);
-    QFETCH(QByteArray, display);
+    QFETCH(QStringList, environment);
     QFETCH(QString, name);
 
-    const QByteArray saved = qgetenv("DISPLAY");
-    qputenv("DISPLAY", display);
+    const char *const desktop[] = {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"};
+    QList<QByteArray> saved;
+    for (const char *variable : desktop) {
+        saved << qgetenv(variable);
+        qunsetenv(variable);
+    }
+    for (const QString &setting : std::as_const(environment))
+        qputenv(qPrintable(setting.section(u'=', 0, 0)), setting.section(u'=', 1).toUtf8());
     const QString actual = CardHandover::serviceName(platform);
-    qputenv("DISPLAY", saved);
+    for (qsizetype i = 0; i < saved.size(); ++i)
+        if (saved[i].isNull())
+            qunsetenv(desktop[i]);
+        else
+            qputenv(desktop[i], saved[i]);
     QCOMPARE(actual, name);
     // The bus takes it as a name to own.
     if (!name.isEmpty()) {

@@ -1,6 +1,9 @@
 #include "platformchoice.h"
 #include "translations.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestPlatformChoice : public QObject
@@ -10,6 +13,10 @@ class TestPlatformChoice : public QObject
 private slots:
     void choice_data();
     void choice();
+    void waylandPluginIsLookedForWhereQtLooks_data();
+    void waylandPluginIsLookedForWhereQtLooks();
+    void swayIsRecognised_data();
+    void swayIsRecognised();
 };
 
 void TestPlatformChoice::choice_data()
@@ -117,6 +124,86 @@ void TestPlatformChoice::choice()
         QCOMPARE(asked, display);
     for (const QByteArray &asked : std::as_const(waylandAsked))
         QCOMPARE(asked, waylandDisplay);
+}
+
+void TestPlatformChoice::waylandPluginIsLookedForWhereQtLooks_data()
+{
+    // Files made under a folder of the test's (a trailing slash makes a folder); Qt's plugin
+    // folders and QT_QPA_PLATFORM_PLUGIN_PATH, in it.
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("pluginFolders");
+    QTest::addColumn<QString>("platformFolder");
+    QTest::addColumn<bool>("found");
+
+    QTest::newRow("in a plugin folder's platforms")
+        << QStringList{"qt/platforms/libqwayland-generic.so"} << QStringList{"qt"} << "" << true;
+    QTest::newRow("in the second plugin folder")
+        << QStringList{"a/platforms/libqxcb.so", "b/platforms/libqwayland-egl.so"}
+        << QStringList{"a", "b"} << "" << true;
+    QTest::newRow("beside platforms, not in it")
+        << QStringList{"qt/libqwayland-generic.so", "qt/platforms/"} << QStringList{"qt"} << ""
+        << false;
+    QTest::newRow("X11's plugin only")
+        << QStringList{"qt/platforms/libqxcb.so"} << QStringList{"qt"} << "" << false;
+    QTest::newRow("a folder of the plugin's name")
+        << QStringList{"qt/platforms/libqwayland-generic.so/"} << QStringList{"qt"} << "" << false;
+    QTest::newRow("in the platform plugin folder")
+        << QStringList{"extra/libqwayland-generic.so"} << QStringList{"qt"} << "extra" << true;
+    QTest::newRow("no folders") << QStringList{"qt/platforms/libqwayland-generic.so"}
+                                << QStringList{} << "" << false;
+}
+
+void TestPlatformChoice::waylandPluginIsLookedForWhereQtLooks()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, pluginFolders);
+    QFETCH(QString, platformFolder);
+    QFETCH(bool, found);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    for (const QString &file : std::as_const(files)) {
+        QVERIFY(QDir(root.path()).mkpath(file.endsWith('/') ? file : QFileInfo(file).path()));
+        if (!file.endsWith('/')) {
+            QFile plugin(root.filePath(file));
+            QVERIFY(plugin.open(QIODevice::WriteOnly));
+        }
+    }
+    for (QString &folder : pluginFolders)
+        folder = root.filePath(folder);
+    QCOMPARE(hasWaylandPlugin(pluginFolders,
+                              platformFolder.isEmpty() ? QString() : root.filePath(platformFolder)),
+             found);
+}
+
+void TestPlatformChoice::swayIsRecognised_data()
+{
+    QTest::addColumn<QByteArray>("swaySocket");
+    QTest::addColumn<QByteArray>("currentDesktop");
+    QTest::addColumn<bool>("sway");
+
+    QTest::newRow("its socket") << QByteArray("/run/user/1000/sway-ipc.sock") << QByteArray()
+                                << true;
+    QTest::newRow("named the desktop") << QByteArray() << QByteArray("sway") << true;
+    QTest::newRow("named in any case, among others")
+        << QByteArray() << QByteArray("wlroots:Sway") << true;
+    QTest::newRow("GNOME") << QByteArray() << QByteArray("GNOME") << false;
+    QTest::newRow("a name that only begins so") << QByteArray() << QByteArray("swayfx") << false;
+    QTest::newRow("nothing said") << QByteArray() << QByteArray() << false;
+}
+
+void TestPlatformChoice::swayIsRecognised()
+{
+    QFETCH(QByteArray, swaySocket);
+    QFETCH(QByteArray, currentDesktop);
+    QFETCH(bool, sway);
+
+    qputenv("SWAYSOCK", swaySocket);
+    qputenv("XDG_CURRENT_DESKTOP", currentDesktop);
+    const bool recognised = probeDesktop().onSway;
+    qunsetenv("SWAYSOCK");
+    qunsetenv("XDG_CURRENT_DESKTOP");
+    QCOMPARE(recognised, sway);
 }
 
 QTEST_GUILESS_MAIN(TestPlatformChoice)

@@ -55,6 +55,10 @@ void TestSvgPicture::refusesWhatItCannotUse_data()
     QTest::newRow("empty") << "empty.svg";
     QTest::newRow("truncated") << "truncated.svg";
     QTest::newRow("not SVG") << "not_svg.svg";
+    // Well-formed, but of no size to draw, or of a size no card picture has.
+    QTest::newRow("flat view box") << "flat_viewbox.svg";
+    QTest::newRow("huge view box") << "huge_viewbox.svg";
+    QTest::newRow("huge size") << "huge_size.svg";
 }
 
 void TestSvgPicture::refusesWhatItCannotUse()

@@ -29,25 +29,18 @@ xcb_window_t rootWindow(xcb_connection_t *connection)
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
-// _NET_WM_MOVERESIZE's directions.
-enum class MoveBy : uint32_t { Keyboard = 10, Cancel = 11 };
-
-void requestMove(WId window, MoveBy by, QPoint from)
+void requestMove(WId window, X11Desktop::MoveRequest request, QPoint from)
 {
     xcb_connection_t *x11 = connection();
     if (!x11)
         return;
-    constexpr uint32_t fromApplication = 1;
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = xcb_window_t(window);
     message.type = internAtom(x11, "_NET_WM_MOVERESIZE");
-    message.data.data32[0] = uint32_t(from.x());
-    message.data.data32[1] = uint32_t(from.y());
-    message.data.data32[2] = uint32_t(by);
-    message.data.data32[3] = 0; // no button
-    message.data.data32[4] = fromApplication;
+    const auto data = X11Desktop::moveResizeData(request, from);
+    std::copy(data.begin(), data.end(), message.data.data32);
     xcb_send_event(x11, false, rootWindow(x11),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&message));
@@ -57,6 +50,14 @@ void requestMove(WId window, MoveBy by, QPoint from)
 } // namespace
 
 namespace X11Desktop {
+
+std::array<uint32_t, 5> moveResizeData(MoveRequest request, QPoint from)
+{
+    // EWMH's directions; the button is none, and the request comes from an application.
+    const uint32_t direction = request == MoveRequest::Keyboard ? 10 : 11;
+    constexpr uint32_t noButton = 0, fromApplication = 1;
+    return {uint32_t(from.x()), uint32_t(from.y()), direction, noButton, fromApplication};
+}
 
 void addSkipTaskbarState(WId window)
 {
@@ -118,12 +119,12 @@ bool windowManagerMoves()
 
 void startKeyboardMove(WId window, QPoint from)
 {
-    requestMove(window, MoveBy::Keyboard, from);
+    requestMove(window, MoveRequest::Keyboard, from);
 }
 
 void cancelMove(WId window)
 {
-    requestMove(window, MoveBy::Cancel, {});
+    requestMove(window, MoveRequest::Cancel, {});
 }
 
 } // namespace X11Desktop

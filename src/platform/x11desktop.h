@@ -3,6 +3,9 @@
 #include <QPoint>
 #include <QWindow>
 
+#include <array>
+#include <cstdint>
+
 // What the card asks of the X server and its window manager (through ICCCM and EWMH) where Qt
 // has no call for it. Each does nothing (or answers no) outside an X11 session.
 namespace X11Desktop {
@@ -26,5 +29,9 @@ bool windowManagerMoves();
 // starting from `from` (on the root window, in device pixels); or to stop moving it.
 void startKeyboardMove(WId window, QPoint from);
 void cancelMove(WId window);
+
+// The five data words of the _NET_WM_MOVERESIZE message those two send.
+enum class MoveRequest { Keyboard, Cancel };
+std::array<uint32_t, 5> moveResizeData(MoveRequest request, QPoint from);
 
 } // namespace X11Desktop

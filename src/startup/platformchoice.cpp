@@ -52,15 +52,7 @@ bool waylandPluginInstalled()
     QStringList pluginFolders =
         qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
     pluginFolders << QLibraryInfo::path(QLibraryInfo::PluginsPath);
-    QStringList folders;
-    for (const QString &folder : std::as_const(pluginFolders))
-        folders << folder + QStringLiteral("/platforms");
-    if (const QString extra = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"); !extra.isEmpty())
-        folders << extra;
-    for (const QString &folder : std::as_const(folders))
-        if (!QDir(folder).entryList({QStringLiteral("libqwayland*.so")}, QDir::Files).isEmpty())
-            return true;
-    return false;
+    return hasWaylandPlugin(pluginFolders, qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"));
 }
 
 QString unreachableX(const DesktopProbe &desktop, const Translations &translations)
@@ -89,6 +81,19 @@ QString unusableWayland(const DesktopProbe &desktop, const Translations &transla
 }
 
 } // namespace
+
+bool hasWaylandPlugin(const QStringList &pluginFolders, const QString &platformPluginFolder)
+{
+    QStringList folders;
+    for (const QString &folder : pluginFolders)
+        folders << folder + QStringLiteral("/platforms");
+    if (!platformPluginFolder.isEmpty())
+        folders << platformPluginFolder;
+    for (const QString &folder : std::as_const(folders))
+        if (!QDir(folder).entryList({QStringLiteral("libqwayland*.so")}, QDir::Files).isEmpty())
+            return true;
+    return false;
+}
 
 DesktopProbe probeDesktop()
 {

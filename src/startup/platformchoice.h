@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -18,6 +19,10 @@ struct DesktopProbe
     std::function<bool(const QByteArray &waylandDisplay)> canConnectToWayland;
     std::function<bool()> hasWaylandPlugin;
 };
+
+// Whether Qt's Wayland platform plugin is in the "platforms" folder of one of Qt's plugin
+// folders, or in the folder QT_QPA_PLATFORM_PLUGIN_PATH names.
+bool hasWaylandPlugin(const QStringList &pluginFolders, const QString &platformPluginFolder);
 
 // The desktop as it is now.
 DesktopProbe probeDesktop();

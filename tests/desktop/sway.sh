@@ -16,6 +16,17 @@ chmod 700 "$runtime"
 cleanup_hooks+=("rm -rf '$runtime'")
 as_user=(setpriv --reuid="$user" --regid="$user" --init-groups --reset-env --)
 
+# The user reaches nothing of the build's where the clone lies in a folder closed to others
+# (root's home, a mktemp -d folder): the programs it runs, and a sanitizer's suppressions, are
+# copied into its own folder.
+install -o "$user" -m 755 "$TOLVANE" "$runtime/tolvane"
+install -o "$user" -m 755 "$WAYLAND_POINTER" "$runtime/waylandpointer"
+TOLVANE=$runtime/tolvane WAYLAND_POINTER=$runtime/waylandpointer
+if [[ ${LSAN_OPTIONS:-} =~ suppressions=([^:]*) ]]; then
+    install -o "$user" -m 644 "${BASH_REMATCH[1]}" "$runtime/lsan.supp"
+    LSAN_OPTIONS=${LSAN_OPTIONS/suppressions=${BASH_REMATCH[1]}/suppressions=$runtime/lsan.supp}
+fi
+
 # One 1920 x 1080 output; sway writes the environment it gives its programs.
 config=$runtime/config
 printf '%s\n' 'output HEADLESS-1 mode 1920x1080' "exec env > $runtime/environment" >"$config"

@@ -2,8 +2,8 @@
 # The card under a window manager ($1: its command, or "none"), driven with a real pointer and
 # keyboard: it maps where it asked to be, (1100, 400), out of the task list where the manager
 # keeps that state; a double press held and dragged moves it by the pointer's offset, and it
-# stops following on release; a refresh tap changes the quest; Alt+F7, arrows and Return leave
-# it following nothing and taking taps; the exit tap ends it with status 0.
+# stops following on release; a refresh tap changes the quest; Alt+F7, arrows and Return (or
+# Escape) leave it following nothing and taking taps; the exit tap ends it with status 0.
 source "$(dirname "$0")/session.sh"
 wm=${1:?a window manager command, or none}
 # $2: the height of a panel at the top of the screen, for window managers that keep its room
@@ -92,14 +92,17 @@ refresh_until_new() {
 }
 refresh_until_new || fail "$wm: refresh did not change the quest"
 
-# The keyboard move, ended with Return. Where the window manager has none, Alt+F7 does nothing
-# and the keys do what they do on the card: the arrows take the focus to New quest and back,
-# and Return asks for a new quest.
-xdotool mousemove $((x + 200)) $((y + 300)) click 1 sleep 0.6
-xdotool key alt+F7 sleep 0.4 key Right Down Left sleep 0.3 key Return sleep 0.5
-read -r x y <<<"$(window_position)"
-xdotool mousemove $((x + 250)) $((y + 150)) sleep 0.2 mousemove $((x + 150)) $((y + 250)) sleep 0.4
-expect_at "$x" "$y" "after Alt+F7, arrows and Return, with the pointer moved"
+# The keyboard move, ended with Return, then with Escape. Where the window manager has none,
+# Alt+F7 does nothing and the keys do what they do on the card: the arrows take the focus to
+# New quest and back, and Return asks for a new quest.
+for end_key in Return Escape; do
+    xdotool mousemove $((x + 200)) $((y + 300)) click 1 sleep 0.6
+    xdotool key alt+F7 sleep 0.4 key Right Down Left sleep 0.3 key "$end_key" sleep 0.5
+    read -r x y <<<"$(window_position)"
+    xdotool mousemove $((x + 250)) $((y + 150)) sleep 0.2 mousemove $((x + 150)) $((y + 250)) \
+        sleep 0.4
+    expect_at "$x" "$y" "after Alt+F7, arrows and $end_key, with the pointer moved"
+done
 taps=$(quest_changes)
 xdotool mousemove $((x + 355)) $((y + 355)) sleep 0.5 click 1 sleep 0.5
 (($(quest_changes) > taps + 1)) || fail "$wm: the first tap after the keyboard move was lost"
