@@ -14,6 +14,13 @@ desktop_test_packages=(xvfb openbox picom xdotool x11-utils imagemagick hsetroot
     awesome jwm xmonad herbstluftwm dzen2 fluxbox i3-wm xfwm4 icewm
     orca speech-dispatcher espeak-ng dex)
 
+# Debian 13 places the card natively as a layer surface (layer-shell-qt), tried on each
+# compositor there that offers layer surfaces.
+if [[ $(. /etc/os-release && echo "$VERSION_ID") != 12 ]]; then
+    build_packages+=(liblayershellqtinterface-dev libwayland-dev)
+    desktop_test_packages+=(kwin-wayland labwc wtype wlr-randr)
+fi
+
 install_packages() {
     local missing=()
     for package in "$@"; do

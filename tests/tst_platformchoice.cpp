@@ -13,6 +13,8 @@ class TestPlatformChoice : public QObject
 private slots:
     void choice_data();
     void choice();
+    void layerSurfaceWhereOffered_data();
+    void layerSurfaceWhereOffered();
     void waylandPluginIsLookedForWhereQtLooks_data();
     void waylandPluginIsLookedForWhereQtLooks();
     void swayIsRecognised_data();
@@ -124,6 +126,70 @@ void TestPlatformChoice::choice()
         QCOMPARE(asked, display);
     for (const QByteArray &asked : std::as_const(waylandAsked))
         QCOMPARE(asked, waylandDisplay);
+}
+
+void TestPlatformChoice::layerSurfaceWhereOffered_data()
+{
+    // The platforms chosen; whether an X display answers, whether Qt's Wayland support is
+    // installed, whether this is sway; whether the build makes layer surfaces and whether the
+    // compositor offers them; the platform and whether the card is a layer surface.
+    QTest::addColumn<QByteArray>("chosen");
+    QTest::addColumn<bool>("xAnswers");
+    QTest::addColumn<bool>("waylandPlugin");
+    QTest::addColumn<bool>("sway");
+    QTest::addColumn<bool>("built");
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<QByteArray>("platform");
+    QTest::addColumn<bool>("layerShell");
+
+    const QByteArray none, xcb("xcb"), wayland("wayland");
+    const auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
+    row("offered, XWayland answering too")
+        << none << true << true << false << true << true << wayland << true;
+    row("offered, no X display") << none << false << true << false << true << true << wayland
+                                 << true;
+    row("offered on sway") << none << true << true << true << true << true << wayland << true;
+    row("not offered") << none << true << true << false << true << false << xcb << false;
+    row("not offered, on sway") << none << true << true << true << true << false << wayland
+                                << false;
+    row("offered, without Qt's Wayland support")
+        << none << true << false << false << true << true << xcb << false;
+    row("offered, but not built") << none << true << true << false << false << true << xcb << false;
+    row("X11 chosen") << xcb << true << true << false << true << true << xcb << false;
+    row("Wayland chosen") << QByteArray("wayland;xcb") << true << true << false << true << true
+                          << wayland << true;
+}
+
+void TestPlatformChoice::layerSurfaceWhereOffered()
+{
+    QFETCH(QByteArray, chosen);
+    QFETCH(bool, xAnswers);
+    QFETCH(bool, waylandPlugin);
+    QFETCH(bool, sway);
+    QFETCH(bool, built);
+    QFETCH(bool, offered);
+    QFETCH(QByteArray, platform);
+    QFETCH(bool, layerShell);
+
+    QByteArrayList asked;
+    DesktopProbe desktop{chosen,
+                         ":0",
+                         "wayland-1",
+                         sway,
+                         [&](const QByteArray &) { return xAnswers; },
+                         [&](const QByteArray &) { return true; },
+                         [&] { return waylandPlugin; }};
+    if (built)
+        desktop.offersLayerShell = [&](const QByteArray &display) {
+            asked << display;
+            return offered;
+        };
+    const PlatformChoice choice = choosePlatform(desktop, Translations(QStringList()));
+    QCOMPARE(choice.platform, platform);
+    QCOMPARE(choice.layerShell, layerShell);
+    QVERIFY(choice.missing.isEmpty());
+    for (const QByteArray &display : std::as_const(asked))
+        QCOMPARE(display, "wayland-1");
 }
 
 void TestPlatformChoice::waylandPluginIsLookedForWhereQtLooks_data()

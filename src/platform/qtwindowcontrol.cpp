@@ -1,5 +1,6 @@
 #include "qtwindowcontrol.h"
 
+#include "layerplacement.h"
 #include "screenplacement.h"
 #include "x11desktop.h"
 
@@ -22,6 +23,19 @@ QList<QRect> availableAreas()
     return areas;
 }
 
+// Every screen whole.
+QList<QRect> screenAreas()
+{
+    QList<QRect> areas;
+    for (const QScreen *screen : QGuiApplication::screens())
+        areas << screen->geometry();
+    return areas;
+}
+
+// How far the window manager's keyboard move goes with each arrow key, where the card moves
+// itself.
+constexpr int keyboardMoveStep = 10;
+
 // Where a point of the desktop lies in device pixels: each screen keeps its top-left corner and
 // scales from there.
 QPoint devicePosition(QPoint logical)
@@ -41,8 +55,9 @@ bool placesItsOwnWindows()
 
 } // namespace
 
-QtWindowControl::QtWindowControl(QWidget &window)
+QtWindowControl::QtWindowControl(QWidget &window, LayerPlacement *layer)
     : _window(window)
+    , _layer(layer)
 {
     // Screens come and go and change size while the card runs (monitors plugged, resolutions
     // changed); the card is brought back whenever it is left partly off them.
@@ -98,6 +113,10 @@ void QtWindowControl::removeFrame()
 // The place asked for, unless the card would not be seen whole there.
 void QtWindowControl::setPosition(QPoint topLeft)
 {
+    if (_layer) {
+        placeOnLayer(topLeft);
+        return;
+    }
     _placeAsked = placesItsOwnWindows()
                       ? placedWithin(QRect(topLeft, _window.size()), availableAreas())
                       : topLeft;
@@ -117,6 +136,38 @@ void QtWindowControl::fitToScreen()
         _window.resize(_size);
     }
     keepOnScreen();
+}
+
+// A layer surface asks for margins from the top-left corner of the output that holds its place
+// (or, where none does, of the nearest one), and is kept whole on that output. The compositor
+// measures them from the output's edge, as X11 does, whatever room panels keep.
+void QtWindowControl::placeOnLayer(QPoint topLeft)
+{
+    const QRect card(topLeft, _window.size());
+    _layerScreen = QGuiApplication::screenAt(topLeft);
+    if (!_layerScreen)
+        _layerScreen = QGuiApplication::screenAt(placedWithin(card, screenAreas()));
+    if (!_layerScreen)
+        _layerScreen = QGuiApplication::primaryScreen();
+    const QRect output = _layerScreen->geometry();
+    _layerMargins = placedWithin(card, {output}) - output.topLeft();
+}
+
+// One move at a time: until the compositor has placed the surface anew, the pointer's positions
+// on it are still relative to the old place, and following them would take it twice as far.
+void QtWindowControl::moveOnLayerTo(QPoint wanted)
+{
+    if (_layerMoving || !_layerScreen)
+        return;
+    const QRect output = _layerScreen->geometry();
+    const QPoint margins =
+        placedWithin(QRect(output.topLeft() + wanted, _window.size()), {output}) - output.topLeft();
+    if (margins == _layerMargins)
+        return;
+    _layerMargins = margins;
+    _layerMoving = true;
+    _layer->moveTo(margins, [this] { _layerMoving = false; });
+    _window.repaint(QRect(0, 0, 1, 1));
 }
 
 void QtWindowControl::keepOnScreen()
@@ -147,6 +198,11 @@ void QtWindowControl::show()
     const WId id = _window.winId();
     if (_window.windowType() == Qt::Tool)
         X11Desktop::addSkipTaskbarState(id);
+    if (_layer) {
+        if (!_layerScreen)
+            placeOnLayer(_window.pos());
+        _layer->attach(*_window.windowHandle(), *_layerScreen, _layerMargins);
+    }
     _beingShown = _window.windowHandle();
     _beingShown->installEventFilter(this);
     _window.setWindowState(_window.windowState() & ~Qt::WindowMinimized);
@@ -192,7 +248,10 @@ RequestResult QtWindowControl::startDrag()
         endDrag();
         _drag.arm();
         _dragWindow = window;
-        _pointerInWindow = QCursor::pos(window->screen()) - _window.pos();
+        // A layer surface's position on the desktop is the compositor's alone: the card goes by
+        // positions on the window.
+        _pointerInWindow = _layer ? _lastPress : QCursor::pos(window->screen()) - _window.pos();
+        _dragStartMargins = _layerMargins;
         window->installEventFilter(this);
     }
     return std::nullopt;
@@ -205,11 +264,14 @@ RequestResult QtWindowControl::startKeyboardMove()
         return RequestFailure{tr("keyboard move"), tr("the window is not shown")};
     if (window->windowStates() & Qt::WindowFullScreen)
         return std::nullopt;
-    if (!X11Desktop::windowManagerMoves())
-        return RequestFailure{tr("keyboard move"),
-                              tr("the window manager cannot move windows from the keyboard")};
-    X11Desktop::startKeyboardMove(window->winId(),
-                                  window->geometry().center() * window->devicePixelRatio());
+    // A layer surface moves itself with the arrow keys, as a window manager would move it.
+    if (!_layer) {
+        if (!X11Desktop::windowManagerMoves())
+            return RequestFailure{tr("keyboard move"),
+                                  tr("the window manager cannot move windows from the keyboard")};
+        X11Desktop::startKeyboardMove(window->winId(),
+                                      window->geometry().center() * window->devicePixelRatio());
+    }
     _keyboardMoveWindow = window;
     window->installEventFilter(this);
     return std::nullopt;
@@ -227,33 +289,57 @@ void QtWindowControl::endDrag()
 }
 
 // The start, the drag and the keyboard move watch the same window: it is let go once none does.
+// A layer surface's window is watched for its presses all along.
 void QtWindowControl::unwatch(QWindow *window)
 {
-    if (window && window != _dragWindow && window != _keyboardMoveWindow && window != _beingShown)
+    if (window && window != _dragWindow && window != _keyboardMoveWindow && window != _beingShown
+        && !_layer)
         window->removeEventFilter(this);
 }
 
-void QtWindowControl::followPointer(QPointF globalPosition)
+void QtWindowControl::followPointer(const QMouseEvent &motion)
 {
     // The pointer is ours until the release, wherever it goes: the window manager let go of
     // it, or never had it.
     if (!std::exchange(_pointerGrabbed, true))
         _dragWindow->setMouseGrabEnabled(true);
-    _window.move(globalPosition.toPoint() - _pointerInWindow);
+    // Some compositors (sway) go on giving a pressed surface's positions as from where it was
+    // pressed, however it has moved since; the others as from where it is.
+    if (_layer)
+        moveOnLayerTo((_layer->positionsFromPressedPlace() ? _dragStartMargins : _layerMargins)
+                      + motion.position().toPoint() - _pointerInWindow);
+    else
+        _window.move(motion.globalPosition().toPoint() - _pointerInWindow);
 }
 
 // Some window managers start a keyboard move without taking the keyboard, and then move the
 // window with the pointer until a click: the keys that end a keyboard move reach us instead,
-// and we end their move.
-void QtWindowControl::watchKeyboardMove(QEvent *event)
+// and we end their move. A layer surface moves itself with the arrow keys, which are then the
+// move's alone. Returns whether the event was the move's.
+bool QtWindowControl::watchKeyboardMove(QEvent *event)
 {
     bool ends = false;
     switch (event->type()) {
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent *>(event)->key();
         ends = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
-        if (ends)
+        if (ends && !_layer)
             X11Desktop::cancelMove(_keyboardMoveWindow->winId());
+        if (_layer) {
+            const QPoint step = key == Qt::Key_Left    ? QPoint(-keyboardMoveStep, 0)
+                                : key == Qt::Key_Right ? QPoint(keyboardMoveStep, 0)
+                                : key == Qt::Key_Up    ? QPoint(0, -keyboardMoveStep)
+                                : key == Qt::Key_Down  ? QPoint(0, keyboardMoveStep)
+                                                       : QPoint();
+            if (!step.isNull()) {
+                moveOnLayerTo(_layerMargins + step);
+                return true;
+            }
+            if (ends) {
+                unwatch(std::exchange(_keyboardMoveWindow, nullptr));
+                return true;
+            }
+        }
         break;
     }
     case QEvent::MouseButtonPress:
@@ -266,6 +352,7 @@ void QtWindowControl::watchKeyboardMove(QEvent *event)
     }
     if (ends)
         unwatch(std::exchange(_keyboardMoveWindow, nullptr));
+    return false;
 }
 
 bool QtWindowControl::eventFilter(QObject *watched, QEvent *event)
@@ -276,8 +363,12 @@ bool QtWindowControl::eventFilter(QObject *watched, QEvent *event)
 #endif
     if (watched == _beingShown && event->type() == QEvent::Expose && _beingShown->isExposed())
         shownByWindowManager();
-    if (watched == _keyboardMoveWindow)
-        watchKeyboardMove(event);
+    if (_layer && watched == _window.windowHandle()
+        && (event->type() == QEvent::MouseButtonPress
+            || event->type() == QEvent::MouseButtonDblClick))
+        _lastPress = static_cast<QMouseEvent *>(event)->position().toPoint();
+    if (watched == _keyboardMoveWindow && watchKeyboardMove(event))
+        return true;
     if (watched != _dragWindow)
         return false;
     switch (event->type()) {
@@ -296,11 +387,12 @@ bool QtWindowControl::eventFilter(QObject *watched, QEvent *event)
                 break;
             }
             // Qt hands the move over where the window manager offers it. One that took it
-            // holds the pointer: no more motion comes to us.
-            step = _drag.handedOver(_dragWindow->startSystemMove(), now);
+            // holds the pointer: no more motion comes to us. A layer surface is moved by no
+            // one but itself.
+            step = _drag.handedOver(!_layer && _dragWindow->startSystemMove(), now);
         }
         if (step == DragGesture::Step::Follow)
-            followPointer(motion->globalPosition());
+            followPointer(*motion);
         break;
     }
     case QEvent::MouseButtonPress:

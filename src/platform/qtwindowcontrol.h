@@ -8,17 +8,21 @@
 
 #include <optional>
 
+class LayerPlacement;
+class QMouseEvent;
+class QScreen;
 class QWidget;
 class QWindow;
 
 // Window control for a top-level Qt widget. From the moment it is made it keeps the window
-// whole on screen as screens come, go and change size.
+// whole on screen as screens come, go and change size. Given a layer placement, the window is
+// a layer surface, placed and moved by its margins on an output.
 class QtWindowControl final : public QObject, public WindowControl
 {
     Q_OBJECT
 
 public:
-    explicit QtWindowControl(QWidget &window);
+    explicit QtWindowControl(QWidget &window, LayerPlacement *layer = nullptr);
 
     RequestResult initialise() override;
     void prepareForShowing(const WindowOptions &options) override;
@@ -40,9 +44,11 @@ protected:
 private:
     void setWindowFlag(Qt::WindowType flag, bool on);
     void endDrag();
-    void watchKeyboardMove(QEvent *event);
+    bool watchKeyboardMove(QEvent *event);
     void unwatch(QWindow *window);
-    void followPointer(QPointF globalPosition);
+    void followPointer(const QMouseEvent &motion);
+    void placeOnLayer(QPoint topLeft);
+    void moveOnLayerTo(QPoint margins);
     void keepOnScreen();
     void fitToScreen();
     void shownByWindowManager();
@@ -59,4 +65,11 @@ private:
     QPoint _pointerInWindow; // where the pointer holds the window, in logical pixels
     bool _pointerGrabbed = false;
     QWindow *_keyboardMoveWindow = nullptr; // while a keyboard move may be going on
+
+    LayerPlacement *_layer;
+    QScreen *_layerScreen = nullptr; // the output the surface is on
+    QPoint _layerMargins;            // from that output's top-left corner
+    QPoint _dragStartMargins;        // where the drag began
+    bool _layerMoving = false;       // a move the compositor has not yet applied
+    QPoint _lastPress;               // where the pointer was last pressed on the window
 };

@@ -3,6 +3,7 @@
 #include "cardwindow.h"
 #include "guardedapplication.h"
 #include "handover.h"
+#include "layerplacement.h"
 #include "logging.h"
 #include "platformchoice.h"
 #include "qtwindowcontrol.h"
@@ -15,6 +16,10 @@
 
 #include <QDBusConnection>
 
+#if TOLVANE_LAYER_SHELL
+#include "layersurface.h"
+#endif
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -23,11 +28,35 @@
 
 using namespace std::chrono_literals;
 
+namespace {
+
+// Layer surfaces come with layer-shell-qt, which only Debian 13 has for Qt 6 (see
+// src/CMakeLists.txt).
+#if TOLVANE_LAYER_SHELL
+const std::function<bool(const QByteArray &)> layerShellProbe = LayerSurface::offeredAt;
+// sway, alone among the compositors tried, gives a pressed surface's pointer positions as from
+// where it was pressed.
+std::unique_ptr<LayerPlacement> layerPlacement(bool wanted, const DesktopProbe &desktop)
+{
+    return wanted ? std::make_unique<LayerSurface>(desktop.onSway) : nullptr;
+}
+#else
+const std::function<bool(const QByteArray &)> layerShellProbe = nullptr;
+std::unique_ptr<LayerPlacement> layerPlacement(bool, const DesktopProbe &)
+{
+    return nullptr;
+}
+#endif
+
+} // namespace
+
 int runTolvane(char *programName, Translations &translations, const MountedHook &mounted)
 {
     // A peer that hangs up on a socket we write to is that write's error, never the card's end.
     std::signal(SIGPIPE, SIG_IGN);
-    const PlatformChoice platform = choosePlatform(probeDesktop(), translations);
+    DesktopProbe desktop = probeDesktop();
+    desktop.offersLayerShell = layerShellProbe;
+    const PlatformChoice platform = choosePlatform(desktop, translations);
     if (!platform.missing.isEmpty()) {
         qCCritical(lcTolvane).noquote()
             << translations.translate("Application", "needs a graphical desktop: %1")
@@ -68,8 +97,9 @@ int runTolvane(char *programName, Translations &translations, const MountedHook 
     SvgPicture background(QStringLiteral(":/assets/tolvane_background.svg"));
     SvgPicture exit(QStringLiteral(":/assets/tolvane_exit.svg"));
     SvgPicture refresh(QStringLiteral(":/assets/tolvane_refresh.svg"));
+    const std::unique_ptr<LayerPlacement> layer = layerPlacement(platform.layerShell, desktop);
     auto window = std::make_unique<CardWindow>();
-    QtWindowControl control(*window);
+    QtWindowControl control(*window, layer.get());
     const CardServices services{control, clock, random, typeface, background, exit, refresh};
     QObject::connect(&handover, &CardHandover::comeForward, &control,
                      &QtWindowControl::bringForward);

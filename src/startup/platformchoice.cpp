@@ -24,26 +24,12 @@ bool connectsToX(const QByteArray &display)
     return connected;
 }
 
-// As libwayland finds the compositor: a socket named by WAYLAND_DISPLAY, in XDG_RUNTIME_DIR
-// unless the name is a path. Not wl_display_connect(): that would load libwayland on every
-// start, X11 ones too, and would take over a WAYLAND_SOCKET descriptor that Qt needs after.
 bool connectsToWayland(const QByteArray &waylandDisplay)
 {
-    const QByteArray path = waylandDisplay.startsWith('/')
-                                ? waylandDisplay
-                                : qgetenv("XDG_RUNTIME_DIR") + '/' + waylandDisplay;
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= qsizetype(sizeof(address.sun_path)))
-        return false;
-    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const bool connected =
-        socket >= 0
-        && ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    const int socket = connectedWaylandSocket(waylandDisplay);
     if (socket >= 0)
         ::close(socket);
-    return connected;
+    return socket >= 0;
 }
 
 // Where Qt looks for its platform plugins: its own folder and those the environment adds.
@@ -80,7 +66,38 @@ QString unusableWayland(const DesktopProbe &desktop, const Translations &transla
     return {};
 }
 
+// Whether the card can be a layer surface there: where this build can make one (Debian 13), Qt
+// can run on that Wayland display, and its compositor offers layer surfaces.
+bool layerShellOffered(const DesktopProbe &desktop, const Translations &translations)
+{
+    return desktop.offersLayerShell && !desktop.waylandDisplay.isEmpty()
+           && unusableWayland(desktop, translations).isEmpty()
+           && desktop.offersLayerShell(desktop.waylandDisplay);
+}
+
 } // namespace
+
+// As libwayland finds the compositor: a socket named by WAYLAND_DISPLAY, in XDG_RUNTIME_DIR
+// unless the name is a path. Not wl_display_connect(): that would load libwayland on every
+// start, X11 ones too, and would take over a WAYLAND_SOCKET descriptor that Qt needs after.
+int connectedWaylandSocket(const QByteArray &waylandDisplay)
+{
+    const QByteArray path = waylandDisplay.startsWith('/')
+                                ? waylandDisplay
+                                : qgetenv("XDG_RUNTIME_DIR") + '/' + waylandDisplay;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= qsizetype(sizeof(address.sun_path)))
+        return -1;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket >= 0
+        && ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        ::close(socket);
+        return -1;
+    }
+    return socket;
+}
 
 bool hasWaylandPlugin(const QStringList &pluginFolders, const QString &platformPluginFolder)
 {
@@ -121,7 +138,9 @@ PlatformChoice choosePlatform(const DesktopProbe &desktop, const Translations &t
                                     ? unusableWayland(desktop, translations)
                                     : QString();
             if (why.isEmpty())
-                return {entry, {}};
+                return {entry,
+                        {},
+                        entry.startsWith("wayland") && layerShellOffered(desktop, translations)};
             unusable << why;
         }
         return {{}, unusable.join(QLatin1String("; "))};
@@ -131,6 +150,8 @@ PlatformChoice choosePlatform(const DesktopProbe &desktop, const Translations &t
         return {
             {},
             translations.translate("PlatformChoice", "neither DISPLAY nor WAYLAND_DISPLAY is set")};
+    if (layerShellOffered(desktop, translations))
+        return {"wayland", {}, true};
     if (desktop.onSway && unusableWayland(desktop, translations).isEmpty())
         return {"wayland", {}};
     const QString x = unreachableX(desktop, translations);

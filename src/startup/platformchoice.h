@@ -18,7 +18,13 @@ struct DesktopProbe
     std::function<bool(const QByteArray &display)> canConnectToX;
     std::function<bool(const QByteArray &waylandDisplay)> canConnectToWayland;
     std::function<bool()> hasWaylandPlugin;
+    // Whether the compositor at a Wayland display offers layer surfaces; unset where this build
+    // cannot make one.
+    std::function<bool(const QByteArray &waylandDisplay)> offersLayerShell = nullptr;
 };
+
+// A connected socket to the Wayland compositor at `waylandDisplay`, or -1.
+int connectedWaylandSocket(const QByteArray &waylandDisplay);
 
 // Whether Qt's Wayland platform plugin is in the "platforms" folder of one of Qt's plugin
 // folders, or in the folder QT_QPA_PLATFORM_PLUGIN_PATH names.
@@ -29,15 +35,18 @@ DesktopProbe probeDesktop();
 
 struct PlatformChoice
 {
-    QByteArray platform; // for Qt's -platform option
-    QString missing;     // why there is no desktop to run on, in the user's language; empty
-                         // when there is one
+    QByteArray platform;     // for Qt's -platform option
+    QString missing;         // why there is no desktop to run on, in the user's language; empty
+                             // when there is one
+    bool layerShell = false; // the card is a layer surface on that Wayland display
 };
 
-// X11 wherever an X display answers, XWayland included: there the card is placed, frameless
-// and kept out of the taskbar as it should be. Native Wayland otherwise, where a compositor
-// answers and Qt can do it; and on sway, which places the card itself either way, has no taskbar,
-// and puts a window that moves itself through XWayland back where it was. Qt aborts when the
+// Natively as a layer surface wherever the compositor offers one and this build can make it,
+// XWayland or not: there the card is placed exactly, frameless and in no task list. Else X11
+// wherever an X display answers, XWayland included: there the card is placed, frameless and
+// kept out of the taskbar as it should be. Native Wayland otherwise, where a compositor answers
+// and Qt can do it; and on sway, which places the card itself either way, has no taskbar, and
+// puts a window that moves itself through XWayland back where it was. Qt aborts when the
 // platform it picks cannot start; asking first turns that into a plain message. The platforms
 // the user chose are tried in their order, and the first usable one stands.
 PlatformChoice choosePlatform(const DesktopProbe &desktop, const Translations &translations);

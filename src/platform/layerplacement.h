@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPoint>
+
+#include <functional>
+
+class QScreen;
+class QWindow;
+
+// A window the compositor places itself, at the margins the window asks for from an output's
+// top-left corner, rather than at a position on the desktop: a Wayland layer surface
+// (wlr-layer-shell), which is also frameless and in no task list.
+class LayerPlacement
+{
+public:
+    virtual ~LayerPlacement() = default;
+
+    // Makes `window`, made but not yet shown, a layer surface on `screen`, `margins` from its
+    // top-left corner.
+    virtual void attach(QWindow &window, QScreen &screen, QPoint margins) = 0;
+    // Moves the shown surface to `margins`, which the compositor takes with the surface's next
+    // commit: the caller draws the window at once. `applied` runs once the compositor has placed
+    // it there, so that the pointer's positions on the surface are then relative to the new
+    // place.
+    virtual void moveTo(QPoint margins, std::function<void()> applied) = 0;
+    // Whether, while a button is held, the compositor gives the pointer's positions on the
+    // surface as from where it was pressed, however the surface has moved since, rather than
+    // as from where it is.
+    virtual bool positionsFromPressedPlace() const = 0;
+};

@@ -1,0 +1,94 @@
+#include "layersurface.h"
+
+#include "platformchoice.h"
+
+#include <LayerShellQt/Window>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include <wayland-client.h>
+
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+// Told of each global the compositor offers.
+void announced(void *offered, wl_registry *, uint32_t, const char *interface, uint32_t)
+{
+    if (std::strcmp(interface, "zwlr_layer_shell_v1") == 0)
+        *static_cast<bool *>(offered) = true;
+}
+
+void removed(void *, wl_registry *, uint32_t) {}
+
+const wl_registry_listener registryListener{announced, removed};
+
+void synced(void *applied, wl_callback *callback, uint32_t)
+{
+    wl_callback_destroy(callback);
+    auto *done = static_cast<std::function<void()> *>(applied);
+    (*done)();
+    delete done;
+}
+
+const wl_callback_listener syncListener{synced};
+
+} // namespace
+
+bool LayerSurface::offeredAt(const QByteArray &waylandDisplay)
+{
+    // Over a socket of our own, not WAYLAND_SOCKET's descriptor, which is Qt's to take.
+    const int socket = connectedWaylandSocket(waylandDisplay);
+    if (socket < 0)
+        return false;
+    wl_display *display = wl_display_connect_to_fd(socket);
+    if (!display) {
+        ::close(socket);
+        return false;
+    }
+    bool offered = false;
+    wl_registry *registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &registryListener, &offered);
+    const bool answered = wl_display_roundtrip(display) >= 0;
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
+    return answered && offered;
+}
+
+LayerSurface::LayerSurface(bool fromPressedPlace)
+    : _fromPressedPlace(fromPressedPlace)
+{}
+
+void LayerSurface::attach(QWindow &window, QScreen &screen, QPoint margins)
+{
+    window.setScreen(&screen);
+    _surface = LayerShellQt::Window::get(&window);
+    _surface->setScope(QStringLiteral("tolvane"));
+    _surface->setLayer(LayerShellQt::Window::LayerTop);
+    _surface->setAnchors({LayerShellQt::Window::AnchorTop, LayerShellQt::Window::AnchorLeft});
+    // Measured from the output's edge, whatever room panels keep for themselves.
+    _surface->setExclusiveZone(-1);
+    // The keyboard once the card is clicked, as any window has it.
+    _surface->setKeyboardInteractivity(LayerShellQt::Window::KeyboardInteractivityOnDemand);
+    _surface->setMargins(QMargins(margins.x(), margins.y(), 0, 0));
+}
+
+void LayerSurface::moveTo(QPoint margins, std::function<void()> applied)
+{
+    if (!_surface)
+        return;
+    _surface->setMargins(QMargins(margins.x(), margins.y(), 0, 0));
+    // Once the caller's commit is out, a round trip tells when the compositor has placed it.
+    QMetaObject::invokeMethod(
+        this,
+        [applied = std::move(applied)] {
+            auto *wayland = qGuiApp->nativeInterface<QNativeInterface::QWaylandApplication>();
+            wl_callback *callback = wl_display_sync(wayland->display());
+            wl_callback_add_listener(callback, &syncListener, new std::function<void()>(applied));
+            wl_display_flush(wayland->display());
+        },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "layerplacement.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+
+namespace LayerShellQt {
+class Window;
+}
+
+// The card as a layer surface through KDE's layer-shell-qt: anchored to its output's top-left
+// corner on the top layer, where compositors show it over ordinary windows and under full-screen
+// ones, as a panel's widgets are. Built only where layer-shell-qt is (Debian 13).
+class LayerSurface final : public QObject, public LayerPlacement
+{
+    Q_OBJECT
+
+public:
+    // Whether the compositor at `waylandDisplay` offers layer surfaces: one round trip, before Qt
+    // connects.
+    static bool offeredAt(const QByteArray &waylandDisplay);
+
+    // `fromPressedPlace`: see positionsFromPressedPlace(); no protocol tells, so the caller
+    // knows it of the compositor.
+    explicit LayerSurface(bool fromPressedPlace);
+
+    void attach(QWindow &window, QScreen &screen, QPoint margins) override;
+    void moveTo(QPoint margins, std::function<void()> applied) override;
+    bool positionsFromPressedPlace() const override { return _fromPressedPlace; }
+
+private:
+    const bool _fromPressedPlace;
+    QPointer<LayerShellQt::Window> _surface;
+};

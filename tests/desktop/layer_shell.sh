@@ -1,0 +1,192 @@
+#!/usr/bin/env bash
+# The card natively as a layer surface on a compositor that offers them ($1: sway, labwc or
+# kwin), headless, with XWayland there too, at an output scale ($2, 1 unless given)
+# on an output of 1920 x 1080 logical pixels: its pixels lie at (1100, 400), 400 x 400, scaled
+# by the output's scale, with no frame; it is in no window list. Where the compositor takes a
+# virtual pointer and keyboard (sway, labwc), a double press held and moved by
+# (-200, -100) moves it so far, F5 after a click on it changes the quest, and the exit tap ends
+# it with status 0. Each compositor runs as a user the test adds and removes (sway refuses
+# root), with a configuration of the test's own.
+source "$(dirname "$0")/session.sh"
+compositor=${1:?sway, labwc or kwin}
+scale=${2:-1}
+((EUID == 0)) || skip "adding the user the compositor runs as needs root"
+: "${WAYLAND_POINTER:?path of the waylandpointer driver}"
+declare -A command_of=([sway]=sway [labwc]=labwc [kwin]=kwin_wayland)
+package_of[kwin_wayland]=kwin-wayland
+package_of[wlr-randr]=wlr-randr
+require "${command_of[$compositor]}" grim wtype wlr-randr useradd userdel setpriv python3 \
+    dbus-run-session convert
+user=tolvane-layer-$$
+useradd --no-create-home --shell /usr/sbin/nologin "$user"
+runtime=$(mktemp -d)
+chown "$user:" "$runtime"
+chmod 700 "$runtime"
+cleanup_hooks+=("rm -rf '$runtime'")
+as_user=(setpriv --reuid="$user" --regid="$user" --init-groups --reset-env --)
+
+# The user reaches nothing of the build's where the clone lies in a folder closed to others
+# (root's home, a mktemp -d folder): the programs it runs, and a sanitizer's suppressions, are
+# copied into its own folder.
+install -o "$user" -m 755 "$TOLVANE" "$runtime/tolvane"
+install -o "$user" -m 755 "$WAYLAND_POINTER" "$runtime/waylandpointer"
+if [[ ${LSAN_OPTIONS:-} =~ suppressions=([^:]*) ]]; then
+    install -o "$user" -m 644 "${BASH_REMATCH[1]}" "$runtime/lsan.supp"
+    LSAN_OPTIONS=${LSAN_OPTIONS/suppressions=${BASH_REMATCH[1]}/suppressions=$runtime/lsan.supp}
+fi
+
+# The output's mode: 1920 x 1080 logical pixels at the scale.
+read -r width height < <(python3 -c "print(round(1920 * $scale), round(1080 * $scale))")
+# Each compositor writes the environment it gives its programs into $runtime/environment.
+remember="env > $runtime/environment.part && mv $runtime/environment.part $runtime/environment"
+wlroots=(WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman)
+case $compositor in
+sway)
+    printf '%s\n' "output HEADLESS-1 mode ${width}x$height scale $scale" \
+        'output * bg #3366aa solid_color' "exec sh -c '$remember'" >"$runtime/config"
+    run=(env "${wlroots[@]}" sway -c "$runtime/config")
+    ;;
+labwc)
+    # Its output is sized once it runs (below); no panel, menu or autostart of the machine's.
+    mkdir "$runtime/labwc"
+    printf '%s\n' '<?xml version="1.0"?>' '<labwc_config><core><xwaylandPersistence>yes</xwaylandPersistence></core></labwc_config>' \
+        >"$runtime/labwc/rc.xml"
+    run=(env "${wlroots[@]}" labwc -C "$runtime/labwc" -s "sh -c '$remember'")
+    ;;
+kwin)
+    # KWin wants a session bus; its programs get the test's own.
+    run=(dbus-run-session -- kwin_wayland --virtual --xwayland --no-lockscreen --no-global-shortcuts
+        --width "$width" --height "$height" --scale "$scale" "sh -c '$remember; exec sleep 3600'")
+    ;;
+esac
+chown -R "$user:" "$runtime"
+"${as_user[@]}" env HOME="$runtime" XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$runtime/config-home" \
+    XDG_CONFIG_DIRS="$runtime/config-home" "${run[@]}" >"$ARTIFACTS/$compositor.log" 2>&1 &
+compositor_pid=$!
+# The user goes once the compositor and the card, which run as the user, have ended.
+cleanup_hooks+=("kill $compositor_pid; wait $compositor_pid; userdel $user")
+wait_for 20 test -s "$runtime/environment" \
+    || fail "$compositor did not start: $(tail -5 "$ARTIFACTS/$compositor.log")"
+mapfile -t environment < <(grep -E '^(WAYLAND_DISPLAY|DISPLAY|SWAYSOCK|XDG_RUNTIME_DIR|DBUS_SESSION_BUS_ADDRESS)=' "$runtime/environment")
+[[ ${ASAN_OPTIONS:-} ]] && ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
+for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    [[ -z ${!name:-} ]] || environment+=("$name=${!name}")
+done
+environment+=(HOME="$runtime" LANG=C.UTF-8)
+as_compositor_user() { "${as_user[@]}" env "${environment[@]}" "$@"; }
+printf '%s\n' "${environment[@]}" | grep -E '^(WAYLAND_DISPLAY|DISPLAY)='
+grep -q '^DISPLAY=' <(printf '%s\n' "${environment[@]}") \
+    || fail "$compositor gives its programs no X display: the choice over XWayland is not tried"
+if [[ $compositor == labwc ]]; then
+    as_compositor_user wlr-randr --output HEADLESS-1 --custom-mode "${width}x$height" --scale "$scale" \
+        || fail "labwc's output could not be sized"
+fi
+
+as_compositor_user "$runtime/tolvane" >"$ARTIFACTS/tolvane.stdout" 2>"$ARTIFACTS/tolvane.stderr" &
+TOLVANE_PID=$!
+cleanup_hooks=("kill $TOLVANE_PID 2>/dev/null; wait $TOLVANE_PID" "${cleanup_hooks[@]}")
+
+# The card's box on the screen, "WxH+X+Y" in device pixels: where its paper colour is.
+shot() { as_compositor_user grim - >"$ARTIFACTS/$1.png"; }
+card_box() {
+    shot "$1"
+    convert "$ARTIFACTS/$1.png" -fuzz 1% -fill black +opaque '#f9edd6' -format '%@' info:
+}
+expected() { python3 -c "s = $scale; print(f'{round($1 * s)} {round($2 * s)}')"; }
+read -r side _ < <(expected 400 0)
+read -r x0 y0 < <(expected 1100 400)
+
+if [[ $compositor == kwin ]]; then
+    # KWin takes no screenshot from a client of its own: its scripting tells where each window
+    # is, its size in logical pixels, and whether it has a frame or a taskbar entry.
+    cat >"$runtime/windows.js" <<'JS'
+for (const w of workspace.windowList())
+    console.log("window", w.resourceClass, w.layer, w.frameGeometry.x, w.frameGeometry.y,
+                w.frameGeometry.width, w.frameGeometry.height, w.skipTaskbar, w.skipSwitcher,
+                w.noBorder);
+JS
+    chown "$user:" "$runtime/windows.js"
+    kwin_windows() {
+        local id
+        id=$(as_compositor_user dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
+            org.kde.kwin.Scripting.loadScript string:"$runtime/windows.js" string:"windows$RANDOM" |
+            awk '/int32/ {print $2}')
+        as_compositor_user dbus-send --session --print-reply --dest=org.kde.KWin \
+            "/Scripting/Script$id" org.kde.kwin.Script.run >/dev/null
+        sleep 0.3
+        grep 'window' "$ARTIFACTS/kwin.log" | tail -n 20
+    }
+    card_shown() { kwin_windows | grep -q 'window tolvane'; }
+    wait_for 15 card_shown || fail "KWin knows no window of the card: $(kwin_windows)"
+    read -r _ _ _ layer x y width height skip_taskbar skip_switcher no_border \
+        < <(kwin_windows | grep 'window tolvane' | tail -n 1)
+    echo "on kwin: layer $layer at $x,$y, ${width}x$height, no taskbar entry $skip_taskbar, not in the switcher $skip_switcher, no frame $no_border"
+    [[ "$x $y $width $height" == "1100 400 400 400" ]] \
+        || fail "on kwin the card is at $x,$y, ${width}x$height"
+    [[ "$skip_taskbar $skip_switcher $no_border" == "true true true" ]] \
+        || fail "on kwin the card is in a task list or framed: $skip_taskbar $skip_switcher $no_border"
+    # KWin's layers: 3 is above ordinary windows, under a full-screen one that is active.
+    [[ $layer == 3 ]] || fail "on kwin the card is on layer $layer, not above ordinary windows"
+    kill "$TOLVANE_PID"
+    wait "$TOLVANE_PID" || true
+    echo "PASS: natively on kwin: at (1100, 400), 400x400, no frame, in no task list"
+    exit 0
+fi
+
+shown() { [[ $(card_box start) == "${side}x$side+"* ]]; }
+wait_for 15 shown || fail "no card of ${side}x$side on $compositor: $(card_box start)"
+box=$(card_box start)
+echo "on $compositor at scale $scale: the card's pixels at $box"
+[[ $box == "${side}x$side+$x0+$y0" ]] || fail "the card's pixels at $box, not ${side}x$side+$x0+$y0"
+grep -q -e 'layer-shell integration' -e 'not a wayland window' "$ARTIFACTS/tolvane.stderr" \
+    && fail "layer-shell-qt could not make the card a layer surface"
+
+case $compositor in
+sway)
+    as_compositor_user swaymsg -t get_tree >"$ARTIFACTS/tree.json"
+    grep -q -e org.tolvane.Tolvane -e '"class": "tolvane"' "$ARTIFACTS/tree.json" \
+        && fail "sway lists a window of the card"
+    ;;
+kwin)
+    # No pointer or keyboard to drive KWin with: the rest is for the wlroots compositors.
+    kill "$TOLVANE_PID"
+    wait "$TOLVANE_PID" || true
+    echo "PASS: natively on kwin: at (1100, 400), ${side}x$side, no frame"
+    exit 0
+    ;;
+esac
+
+coproc POINTER { exec "${as_user[@]}" env "${environment[@]}" "$runtime/waylandpointer" 2>"$ARTIFACTS/pointer.log"; }
+cleanup_hooks=("kill $POINTER_PID; wait $POINTER_PID" "${cleanup_hooks[@]}")
+# The pointer at (x, y) in logical pixels of the output.
+at() { read -r px py < <(expected "$1" "$2"); printf '%s\n' "at $px $py" >&"${POINTER[1]}"; }
+pointer() { printf '%s\n' "$@" >&"${POINTER[1]}"; }
+
+# A click on the card, clear of its buttons, gives it the keyboard; F5 asks for a new quest.
+before=$(quest_changes)
+at 1300 500
+pointer "sleep 200" press release "sleep 300"
+# The virtual keyboard is new to the seat: a moment for the card to take it, then F5.
+as_compositor_user wtype -s 1000 -k F5
+quest_changed() { (($(quest_changes) > before)); }
+wait_for 3 quest_changed || fail "F5 after a click did not change the quest"
+
+# Press, release, press again and hold; move by (-200, -100) in steps; release.
+sleep 0.5 # not a double press with the click above
+at 1250 600
+pointer "sleep 200" press release "sleep 100" press "sleep 100"
+for step in $(seq 10); do
+    at $((1250 - 20 * step)) $((600 - 10 * step))
+    pointer "sleep 40"
+done
+pointer "sleep 300" release "sleep 300"
+read -r x1 y1 < <(expected 900 300)
+dragged() { [[ $(card_box after-drag) == "${side}x$side+$x1+$y1" ]]; }
+wait_for 3 dragged || true
+box=$(card_box after-drag)
+[[ $box == "${side}x$side+$x1+$y1" ]] || fail "after the drag the card's pixels are at $box, not ${side}x$side+$x1+$y1"
+
+at $((900 + 295)) $((300 + 355))
+pointer "sleep 200" press release
+expect_exit_zero "the exit tap" 3
+echo "PASS: natively on $compositor at scale $scale: at (1100, 400), frameless, in no window list; F5, the drag and the exit tap answer"

@@ -1,0 +1,176 @@
+#include "layerplacement.h"
+#include "qtwindowcontrol.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+const WindowOptions cardOptions{QSize(400, 400), QColor(0, 0, 0, 0), true};
+
+// Records what the window control asks of the compositor; a move is applied when the test says.
+class FakeLayerPlacement final : public LayerPlacement
+{
+public:
+    QString screen;
+    QList<QPoint> margins; // as attached, then as moved to
+    std::function<void()> pending;
+    bool fromPressedPlace = false;
+
+    void attach(QWindow &, QScreen &on, QPoint at) override
+    {
+        screen = on.name();
+        margins << at;
+    }
+    void moveTo(QPoint to, std::function<void()> applied) override
+    {
+        margins << to;
+        pending = std::move(applied);
+    }
+    bool positionsFromPressedPlace() const override { return fromPressedPlace; }
+    void apply() { std::exchange(pending, nullptr)(); }
+};
+
+// The card's window as start-up shows it, a layer surface placed at `topLeft`.
+struct LayerCard
+{
+    explicit LayerCard(QPoint topLeft, bool fromPressedPlace = false)
+    {
+        layer.fromPressedPlace = fromPressedPlace;
+        control.prepareForShowing(cardOptions);
+        control.removeFrame();
+        control.setPosition(topLeft);
+        control.show();
+    }
+
+    // The pointer at `at` on the window.
+    void send(QEvent::Type type, QPoint at, Qt::MouseButtons held = Qt::LeftButton)
+    {
+        QMouseEvent event(type, QPointF(at), window.mapToGlobal(QPointF(at)), Qt::LeftButton, held,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(window.windowHandle(), &event);
+    }
+    void key(Qt::Key key)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.windowHandle(), &press);
+    }
+
+    QWidget window;
+    FakeLayerPlacement layer;
+    QtWindowControl control{window, &layer};
+};
+
+} // namespace
+
+// The card as a layer surface, on two outputs side by side: 1920 x 1080 and, right of it,
+// 1280 x 1024.
+class TestLayerPlacement : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void placedByMarginsOnItsOutput_data();
+    void placedByMarginsOnItsOutput();
+    void dragFollowsThePointerByItsMargins_data();
+    void dragFollowsThePointerByItsMargins();
+    void keyboardMovesItByItsMargins();
+};
+
+void TestLayerPlacement::initTestCase()
+{
+    QCOMPARE(QGuiApplication::screens().size(), 2);
+}
+
+void TestLayerPlacement::placedByMarginsOnItsOutput_data()
+{
+    QTest::addColumn<QPoint>("asked");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QPoint>("margins");
+
+    QTest::newRow("the card's place") << QPoint(1100, 400) << "left" << QPoint(1100, 400);
+    QTest::newRow("from the second output's corner")
+        << QPoint(2000, 300) << "right" << QPoint(80, 300);
+    // Whole on the output that holds the place, not spread over two.
+    QTest::newRow("near the first output's far corner")
+        << QPoint(1700, 800) << "left" << QPoint(1520, 680);
+    QTest::newRow("left of every output") << QPoint(-500, 100) << "left" << QPoint(0, 100);
+    QTest::newRow("right of every output") << QPoint(3300, 100) << "right" << QPoint(880, 100);
+}
+
+void TestLayerPlacement::placedByMarginsOnItsOutput()
+{
+    QFETCH(QPoint, asked);
+    QFETCH(QString, screen);
+    QFETCH(QPoint, margins);
+
+    LayerCard card(asked);
+    QCOMPARE(card.layer.screen, screen);
+    QCOMPARE(card.layer.margins, QList<QPoint>{margins});
+}
+
+void TestLayerPlacement::dragFollowsThePointerByItsMargins_data()
+{
+    // Whether the compositor gives the pointer's positions as from where the card was pressed;
+    // where the pointer is on the window after each step, as that compositor gives it.
+    QTest::addColumn<bool>("fromPressedPlace");
+    QTest::addColumn<QList<QPoint>>("positions");
+
+    QTest::newRow("as from where it is")
+        << false << QList<QPoint>{{150, 100}, {160, 110}, {100, 70}, {1000, 1000}};
+    QTest::newRow("as from where it was pressed (sway)")
+        << true << QList<QPoint>{{150, 100}, {160, 110}, {130, 90}, {1000, 1000}};
+}
+
+// A layer surface's place on the desktop is the compositor's alone: the card follows the
+// pointer's positions on itself, one move at a time, and stays whole on its output. Pressed at
+// (120, 80) on the card at (1100, 400), the pointer moves by (30, 20), back by (20, 10), and far
+// off to the bottom right.
+void TestLayerPlacement::dragFollowsThePointerByItsMargins()
+{
+    QFETCH(bool, fromPressedPlace);
+    QFETCH(QList<QPoint>, positions);
+
+    LayerCard card(QPoint(1100, 400), fromPressedPlace);
+    card.send(QEvent::MouseButtonPress, QPoint(120, 80));
+    QVERIFY(!card.control.startDrag());
+    card.send(QEvent::MouseMove, positions[0]);
+    QCOMPARE(card.layer.margins.last(), QPoint(1130, 420));
+    // Still reckoned from the old place: not followed.
+    card.send(QEvent::MouseMove, positions[1]);
+    QCOMPARE(card.layer.margins.size(), 2);
+    card.layer.apply();
+    card.send(QEvent::MouseMove, positions[2]);
+    QCOMPARE(card.layer.margins.last(), QPoint(1110, 410));
+    card.layer.apply();
+    card.send(QEvent::MouseMove, positions[3]);
+    QCOMPARE(card.layer.margins.last(), QPoint(1520, 680));
+    card.layer.apply();
+    card.send(QEvent::MouseButtonRelease, positions[3], Qt::NoButton);
+    card.send(QEvent::MouseMove, QPoint(100, 100));
+    QCOMPARE(card.layer.margins.size(), 4);
+}
+
+void TestLayerPlacement::keyboardMovesItByItsMargins()
+{
+    LayerCard card(QPoint(1100, 400));
+    QVERIFY(!card.control.startKeyboardMove());
+    card.key(Qt::Key_Left);
+    QCOMPARE(card.layer.margins.last(), QPoint(1090, 400));
+    card.layer.apply();
+    card.key(Qt::Key_Down);
+    QCOMPARE(card.layer.margins.last(), QPoint(1090, 410));
+    card.layer.apply();
+    card.key(Qt::Key_Escape);
+    card.key(Qt::Key_Up);
+    QCOMPARE(card.layer.margins.size(), 3);
+}
+
+QTEST_MAIN(TestLayerPlacement)
+#include "tst_layerplacement.moc"
