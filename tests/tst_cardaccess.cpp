@@ -110,6 +110,7 @@ private slots:
     void keys_data();
     void keys();
     void focusRingShowsOnlyAfterKeys();
+    void aClickOnTheCardTakesTheKeyboardBack();
 };
 
 void TestCardAccess::treeNamesTheWindowTheQuestAndTheButtons()
@@ -282,6 +283,21 @@ void TestCardAccess::focusRingShowsOnlyAfterKeys()
     QVERIFY(!ringAt(refreshRing));
     active.keys("Right");
     QVERIFY(ringAt(exitRing));
+}
+
+// A click on the card, clear of the buttons, gives the card the keyboard back from a button,
+// so that a stray Space or Enter presses nothing.
+void TestCardAccess::aClickOnTheCardTakesTheKeyboardBack()
+{
+    ActiveCard active;
+    active.keys("Tab");
+    QCOMPARE(active.focused(), "New quest");
+    QTest::mouseClick(active.fixture.cardWindow.windowHandle(), Qt::LeftButton, {},
+                      active.card->mapTo(&active.fixture.cardWindow, QPoint(150, 250)));
+    QCOMPARE(QApplication::focusWidget(), active.card);
+    const QString quest = active.card->currentQuest();
+    active.keys("Space");
+    QCOMPARE(active.card->currentQuest(), quest);
 }
 
 QTEST_MAIN(TestCardAccess)

@@ -1,5 +1,6 @@
 #include "qtwindowcontrol.h"
 
+#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
@@ -35,6 +36,8 @@ private slots:
     void dragFollowsThePointerWhileItsPressLasts_data();
     void dragFollowsThePointerWhileItsPressLasts();
     void closingEndsTheProgram();
+    void aRefusedCloseIsAFailure();
+    void aFullScreenWindowIsNotDragged();
 };
 
 void TestQtWindowControl::preparesAnyWindowIntoTheCardShape_data()
@@ -120,10 +123,16 @@ void TestQtWindowControl::comesForwardOnlyOnceStartUpHasShownIt()
     QCOMPARE(window.windowHandle()->flags() & (Qt::FramelessWindowHint | Qt::WindowType_Mask),
              Qt::FramelessWindowHint | Qt::Tool);
 
+    // Brought forward from behind another window, minimised: shown and active again.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
     window.setWindowState(Qt::WindowMinimized);
     control.bringForward();
     QVERIFY(!(window.windowState() & Qt::WindowMinimized));
     QVERIFY(window.isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
 void TestQtWindowControl::dragNeedsAShownWindow()
@@ -208,6 +217,36 @@ void TestQtWindowControl::closingEndsTheProgram()
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(!window.isVisible());
+}
+
+// A window that will not close says so: the request failed, whatever the window then is.
+void TestQtWindowControl::aRefusedCloseIsAFailure()
+{
+    class Refusing : public QWidget
+    {
+    protected:
+        void closeEvent(QCloseEvent *event) override { event->ignore(); }
+    } window;
+    QtWindowControl control(window);
+    window.show();
+    QVERIFY(control.close());
+    QVERIFY(window.isVisible());
+}
+
+// A full-screen window stays where it is: a drag would only tear it from the screen's edges.
+void TestQtWindowControl::aFullScreenWindowIsNotDragged()
+{
+    QWidget window;
+    QtWindowControl control(window);
+    window.showFullScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint start = window.pos();
+    const QPoint press = window.mapToGlobal(QPoint(120, 80));
+    QCursor::setPos(press);
+    QCoreApplication::processEvents();
+    QVERIFY(!control.startDrag());
+    sendToWindow(window, QEvent::MouseMove, Qt::LeftButton, press + QPoint(30, 20));
+    QCOMPARE(window.pos(), start);
 }
 
 QTEST_MAIN(TestQtWindowControl)
