@@ -118,20 +118,20 @@ void TestLayerPlacement::placedByMarginsOnItsOutput()
 void TestLayerPlacement::dragFollowsThePointerByItsMargins_data()
 {
     // Whether the compositor gives the pointer's positions as from where the card was pressed;
-    // where the pointer is on the window after each step, as that compositor gives it.
+    // where the pointer is on the window at each step, as that compositor gives it.
     QTest::addColumn<bool>("fromPressedPlace");
     QTest::addColumn<QList<QPoint>>("positions");
 
     QTest::newRow("as from where it is")
-        << false << QList<QPoint>{{150, 100}, {160, 110}, {100, 70}, {1000, 1000}};
+        << false << QList<QPoint>{{150, 100}, {160, 110}, {90, 60}, {1000, 1000}};
     QTest::newRow("as from where it was pressed (sway)")
         << true << QList<QPoint>{{150, 100}, {160, 110}, {130, 90}, {1000, 1000}};
 }
 
 // A layer surface's place on the desktop is the compositor's alone: the card follows the
 // pointer's positions on itself, one move at a time, and stays whole on its output. Pressed at
-// (120, 80) on the card at (1100, 400), the pointer moves by (30, 20), back by (20, 10), and far
-// off to the bottom right.
+// (120, 80) on the card at (1100, 400), the pointer moves by (30, 20), then by (40, 30) before
+// the compositor has placed the card, back to (10, 10), and far off to the bottom right.
 void TestLayerPlacement::dragFollowsThePointerByItsMargins()
 {
     QFETCH(bool, fromPressedPlace);
@@ -142,9 +142,11 @@ void TestLayerPlacement::dragFollowsThePointerByItsMargins()
     QVERIFY(!card.control.startDrag());
     card.send(QEvent::MouseMove, positions[0]);
     QCOMPARE(card.layer.margins.last(), QPoint(1130, 420));
-    // Still reckoned from the old place: not followed.
+    // Reckoned from the old place, and followed once the compositor has placed the card.
     card.send(QEvent::MouseMove, positions[1]);
     QCOMPARE(card.layer.margins.size(), 2);
+    card.layer.apply();
+    QCOMPARE(card.layer.margins.last(), QPoint(1140, 430));
     card.layer.apply();
     card.send(QEvent::MouseMove, positions[2]);
     QCOMPARE(card.layer.margins.last(), QPoint(1110, 410));
@@ -154,7 +156,7 @@ void TestLayerPlacement::dragFollowsThePointerByItsMargins()
     card.layer.apply();
     card.send(QEvent::MouseButtonRelease, positions[3], Qt::NoButton);
     card.send(QEvent::MouseMove, QPoint(100, 100));
-    QCOMPARE(card.layer.margins.size(), 4);
+    QCOMPARE(card.layer.margins.size(), 5);
 }
 
 void TestLayerPlacement::keyboardMovesItByItsMargins()

@@ -78,8 +78,10 @@ void LayerSurface::attach(QWindow &window, QScreen &screen, QPoint margins)
 
 void LayerSurface::moveTo(QPoint margins, std::function<void()> applied)
 {
-    if (!_surface)
+    if (!_surface) {
+        applied();
         return;
+    }
     _surface->setMargins(QMargins(margins.x(), margins.y(), 0, 0));
     // Once the caller's commit is out, a round trip tells when the compositor has placed it.
     QMetaObject::invokeMethod(

@@ -151,14 +151,20 @@ void QtWindowControl::placeOnLayer(QPoint topLeft)
         _layerScreen = QGuiApplication::primaryScreen();
     const QRect output = _layerScreen->geometry();
     _layerMargins = placedWithin(card, {output}) - output.topLeft();
+    _layerPlaced = _layerMargins;
 }
 
 // One move at a time: until the compositor has placed the surface anew, the pointer's positions
-// on it are still relative to the old place, and following them would take it twice as far.
+// on it are still relative to the old place. The latest place asked for meanwhile is taken
+// once it has.
 void QtWindowControl::moveOnLayerTo(QPoint wanted)
 {
-    if (_layerMoving || !_layerScreen)
+    if (!_layerScreen)
         return;
+    if (_layerMoving) {
+        _layerNext = wanted;
+        return;
+    }
     const QRect output = _layerScreen->geometry();
     const QPoint margins =
         placedWithin(QRect(output.topLeft() + wanted, _window.size()), {output}) - output.topLeft();
@@ -166,7 +172,12 @@ void QtWindowControl::moveOnLayerTo(QPoint wanted)
         return;
     _layerMargins = margins;
     _layerMoving = true;
-    _layer->moveTo(margins, [this] { _layerMoving = false; });
+    _layer->moveTo(margins, [this, margins] {
+        _layerPlaced = margins;
+        _layerMoving = false;
+        if (const std::optional<QPoint> next = std::exchange(_layerNext, std::nullopt))
+            moveOnLayerTo(*next);
+    });
     _window.repaint(QRect(0, 0, 1, 1));
 }
 
@@ -300,13 +311,13 @@ void QtWindowControl::unwatch(QWindow *window)
 void QtWindowControl::followPointer(const QMouseEvent &motion)
 {
     // The pointer is ours until the release, wherever it goes: the window manager let go of
-    // it, or never had it.
-    if (!std::exchange(_pointerGrabbed, true))
+    // it, or never had it. A Wayland compositor keeps it for the pressed surface by itself.
+    if (!_layer && !std::exchange(_pointerGrabbed, true))
         _dragWindow->setMouseGrabEnabled(true);
     // Some compositors (sway) go on giving a pressed surface's positions as from where it was
     // pressed, however it has moved since; the others as from where it is.
     if (_layer)
-        moveOnLayerTo((_layer->positionsFromPressedPlace() ? _dragStartMargins : _layerMargins)
+        moveOnLayerTo((_layer->positionsFromPressedPlace() ? _dragStartMargins : _layerPlaced)
                       + motion.position().toPoint() - _pointerInWindow);
     else
         _window.move(motion.globalPosition().toPoint() - _pointerInWindow);

@@ -5,12 +5,13 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
+#include <QScreen>
 
 #include <optional>
 
 class LayerPlacement;
 class QMouseEvent;
-class QScreen;
 class QWidget;
 class QWindow;
 
@@ -67,9 +68,11 @@ private:
     QWindow *_keyboardMoveWindow = nullptr; // while a keyboard move may be going on
 
     LayerPlacement *_layer;
-    QScreen *_layerScreen = nullptr; // the output the surface is on
-    QPoint _layerMargins;            // from that output's top-left corner
-    QPoint _dragStartMargins;        // where the drag began
-    bool _layerMoving = false;       // a move the compositor has not yet applied
-    QPoint _lastPress;               // where the pointer was last pressed on the window
+    QPointer<QScreen> _layerScreen;   // the output the surface is on
+    QPoint _layerMargins;             // from that output's top-left corner, as last asked for
+    QPoint _layerPlaced;              // as the compositor has placed it
+    QPoint _dragStartMargins;         // where the drag began
+    bool _layerMoving = false;        // a move the compositor has not yet applied
+    std::optional<QPoint> _layerNext; // the place asked for meanwhile
+    QPoint _lastPress;                // where the pointer was last pressed on the window
 };

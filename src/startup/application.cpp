@@ -65,9 +65,12 @@ int runTolvane(char *programName, Translations &translations, const MountedHook 
     }
     // With no session bus to use, libdbus would start one for Qt's accessibility bridge: a
     // daemon that outlives the card, and files under the home folder. Without a bus, assistive
-    // tools cannot be reached anyway.
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+    // tools cannot be reached anyway, nor the desktop portal, which Qt 6.8 would still ask for
+    // its version through a watcher that it frees only once an answer comes.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+        qputenv("QT_NO_XDG_DESKTOP_PORTAL", "1");
+    }
 
     // The program takes no command line of its own, nor Qt's options: only the platform it
     // chose is passed on.

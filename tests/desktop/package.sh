@@ -41,6 +41,10 @@ echo "Depends: $depends"
 [[ $depends == *libqt6gui6* && $depends == *libqt6svg6* && $depends == *libqt6widgets6* ]] \
     || fail "Qt is missing from Depends"
 [[ $depends != *qt6-qpa-plugins* ]] || fail "Depends on qt6-qpa-plugins"
+# Built to be a layer surface (Debian 13): the package brings layer-shell-qt's library.
+if readelf -d "$TOLVANE" | grep 'liblayershellqtinterface' >/dev/null; then
+    [[ $depends == *liblayershellqtinterface6* ]] || fail "layer-shell-qt is missing from Depends"
+fi
 [[ $(dpkg-deb --field "$deb" Recommends) == "qt6-wayland, qt6-translations-l10n" ]] \
     || fail "recommends $(dpkg-deb --field "$deb" Recommends)"
 [[ $(dpkg-deb --field "$deb" Section) == x11 ]] || fail "section $(dpkg-deb --field "$deb" Section)"
