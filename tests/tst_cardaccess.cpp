@@ -111,6 +111,7 @@ private slots:
     void keys();
     void focusRingShowsOnlyAfterKeys();
     void aClickOnTheCardTakesTheKeyboardBack();
+    void aHeldKeyPressesOnce();
 };
 
 void TestCardAccess::treeNamesTheWindowTheQuestAndTheButtons()
@@ -283,6 +284,19 @@ void TestCardAccess::focusRingShowsOnlyAfterKeys()
     QVERIFY(!ringAt(refreshRing));
     active.keys("Right");
     QVERIFY(ringAt(exitRing));
+}
+
+// A key held down repeats, but a button pressed with it is pressed once.
+void TestCardAccess::aHeldKeyPressesOnce()
+{
+    ActiveCard active;
+    active.keys("Tab");
+    QWindow *window = active.fixture.cardWindow.windowHandle();
+    QTest::simulateEvent(window, true, Qt::Key_Return, Qt::NoModifier, "\r", false);
+    for (int repeat = 0; repeat < 3; ++repeat)
+        QTest::simulateEvent(window, true, Qt::Key_Return, Qt::NoModifier, "\r", true);
+    QTest::simulateEvent(window, false, Qt::Key_Return, Qt::NoModifier, "\r", false);
+    QCOMPARE(int(active.fixture.random.bounds.size()) - 1, 1);
 }
 
 // A click on the card, clear of the buttons, gives the card the keyboard back from a button,

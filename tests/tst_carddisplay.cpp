@@ -88,6 +88,7 @@ void TestCardDisplay::samplePoints_data()
 
     QTest::newRow("card content") << QPoint(200, 250) << white;
     QTest::newRow("inside the rounded corner") << QPoint(10, 10) << white;
+    QTest::newRow("just inside the rounded corner") << QPoint(8, 8) << white;
     QTest::newRow("exit box, top-left pixel") << QPoint(275, 335) << red;
     QTest::newRow("exit box, bottom-right pixel") << QPoint(314, 374) << red;
     QTest::newRow("left of the exit box") << QPoint(274, 355) << white;
@@ -118,7 +119,7 @@ void TestCardDisplay::shadowShowsFaintlyAtTheCorners()
     fixture.mount();
     const QImage image = fixture.render();
 
-    const QList<QPoint> corners{{0, 0}, {399, 0}, {0, 399}, {399, 399}, {3, 3}, {396, 396}};
+    const QList<QPoint> corners{{0, 0}, {399, 0}, {0, 399}, {399, 399}, {3, 3}, {396, 396}, {6, 6}};
     for (QPoint corner : corners) {
         const QColor shadow = pixelAt(image, corner);
         QVERIFY2(shadow.alpha() >= 3 && shadow.alpha() <= 40,

@@ -88,6 +88,9 @@ void TestPlatformChoice::choice_data()
     row("a list with options and an empty entry")
         << QByteArray(";xcb:nograb;offscreen") << x << true << none << false << false << false
         << QByteArray("xcb:nograb") << "";
+    row("X11 with options, X display refusing")
+        << QByteArray("xcb:nograb;wayland") << deadX << false << wayland << true << true << false
+        << QByteArray("wayland") << "";
     row("a list, nothing usable") << QByteArray("wayland;xcb") << none << false << none << false
                                   << false << false << none
                                   << "WAYLAND_DISPLAY is not set; DISPLAY is not set";
