@@ -17,23 +17,8 @@ package_of[kwin_wayland]=kwin-wayland
 package_of[wlr-randr]=wlr-randr
 require "${command_of[$compositor]}" grim wtype wlr-randr useradd userdel setpriv python3 \
     dbus-run-session convert
-user=tolvane-layer-$$
-useradd --no-create-home --shell /usr/sbin/nologin "$user"
-runtime=$(mktemp -d)
-chown "$user:" "$runtime"
-chmod 700 "$runtime"
-cleanup_hooks+=("rm -rf '$runtime'")
-as_user=(setpriv --reuid="$user" --regid="$user" --init-groups --reset-env --)
-
-# The user reaches nothing of the build's where the clone lies in a folder closed to others
-# (root's home, a mktemp -d folder): the programs it runs, and a sanitizer's suppressions, are
-# copied into its own folder.
-install -o "$user" -m 755 "$TOLVANE" "$runtime/tolvane"
-install -o "$user" -m 755 "$WAYLAND_POINTER" "$runtime/waylandpointer"
-if [[ ${LSAN_OPTIONS:-} =~ suppressions=([^:]*) ]]; then
-    install -o "$user" -m 644 "${BASH_REMATCH[1]}" "$runtime/lsan.supp"
-    LSAN_OPTIONS=${LSAN_OPTIONS/suppressions=${BASH_REMATCH[1]}/suppressions=$runtime/lsan.supp}
-fi
+add_test_user tolvane-layer-$$ TOLVANE WAYLAND_POINTER
+user=$TEST_USER runtime=$USER_RUNTIME
 
 # The output's mode: 1920 x 1080 logical pixels at the scale.
 read -r width height < <(python3 -c "print(round(1920 * $scale), round(1080 * $scale))")
@@ -82,7 +67,7 @@ if [[ $compositor == labwc ]]; then
         || fail "labwc's output could not be sized"
 fi
 
-as_compositor_user "$runtime/tolvane" >"$ARTIFACTS/tolvane.stdout" 2>"$ARTIFACTS/tolvane.stderr" &
+as_compositor_user "$TOLVANE" >"$ARTIFACTS/tolvane.stdout" 2>"$ARTIFACTS/tolvane.stderr" &
 TOLVANE_PID=$!
 cleanup_hooks=("kill $TOLVANE_PID 2>/dev/null; wait $TOLVANE_PID" "${cleanup_hooks[@]}")
 
@@ -156,7 +141,7 @@ kwin)
     ;;
 esac
 
-coproc POINTER { exec "${as_user[@]}" env "${environment[@]}" "$runtime/waylandpointer" 2>"$ARTIFACTS/pointer.log"; }
+coproc POINTER { exec "${as_user[@]}" env "${environment[@]}" "$WAYLAND_POINTER" 2>"$ARTIFACTS/pointer.log"; }
 cleanup_hooks=("kill $POINTER_PID; wait $POINTER_PID" "${cleanup_hooks[@]}")
 # The pointer at (x, y) in logical pixels of the output.
 at() { read -r px py < <(expected "$1" "$2"); printf '%s\n' "at $px $py" >&"${POINTER[1]}"; }

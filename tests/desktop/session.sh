@@ -124,6 +124,34 @@ start_bus() {
     export DBUS_SESSION_BUS_ADDRESS=$address
 }
 
+# A user of the test's own, $1, for a compositor that will not run as root (sway) and the
+# programs it starts: sets TEST_USER, USER_RUNTIME (a folder of that user's own, removed with
+# the session) and as_user (the command that runs the rest of its line as that user). The user
+# goes with userdel once what runs as it has ended. The user reaches nothing of the build's
+# where the clone lies in a folder closed to others (root's home, a mktemp -d folder): the
+# programs the variables named after $1 hold the paths of are copied into its folder, and the
+# variables pointed at the copies; a sanitizer's suppressions likewise.
+add_test_user() {
+    TEST_USER=$1
+    shift
+    useradd --no-create-home --shell /usr/sbin/nologin "$TEST_USER"
+    USER_RUNTIME=$(mktemp -d)
+    chown "$TEST_USER:" "$USER_RUNTIME"
+    chmod 700 "$USER_RUNTIME"
+    cleanup_hooks+=("rm -rf '$USER_RUNTIME'")
+    as_user=(setpriv --reuid="$TEST_USER" --regid="$TEST_USER" --init-groups --reset-env --)
+    local name copy
+    for name in "$@"; do
+        copy=$USER_RUNTIME/$(basename "${!name}")
+        install -o "$TEST_USER" -m 755 "${!name}" "$copy"
+        printf -v "$name" '%s' "$copy"
+    done
+    if [[ ${LSAN_OPTIONS:-} =~ suppressions=([^:]*) ]]; then
+        install -o "$TEST_USER" -m 644 "${BASH_REMATCH[1]}" "$USER_RUNTIME/lsan.supp"
+        LSAN_OPTIONS=${LSAN_OPTIONS/suppressions=${BASH_REMATCH[1]}/suppressions=$USER_RUNTIME/lsan.supp}
+    fi
+}
+
 # Headless mutter with XWayland, one virtual monitor per size given (WxH), on the session bus;
 # sets MUTTER_X_DISPLAY, MUTTER_WAYLAND_DISPLAY and XAUTHORITY. Needs XDG_RUNTIME_DIR.
 start_mutter() {

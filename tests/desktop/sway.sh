@@ -8,36 +8,19 @@ source "$(dirname "$0")/session.sh"
 ((EUID == 0)) || skip "adding the user sway runs as needs root"
 : "${WAYLAND_POINTER:?path of the waylandpointer driver}"
 require sway swaymsg grim useradd userdel setpriv python3
-user=tolvane-sway-$$
-useradd --no-create-home --shell /usr/sbin/nologin "$user"
-runtime=$(mktemp -d)
-chown "$user:" "$runtime"
-chmod 700 "$runtime"
-cleanup_hooks+=("rm -rf '$runtime'")
-as_user=(setpriv --reuid="$user" --regid="$user" --init-groups --reset-env --)
-
-# The user reaches nothing of the build's where the clone lies in a folder closed to others
-# (root's home, a mktemp -d folder): the programs it runs, and a sanitizer's suppressions, are
-# copied into its own folder.
-install -o "$user" -m 755 "$TOLVANE" "$runtime/tolvane"
-install -o "$user" -m 755 "$WAYLAND_POINTER" "$runtime/waylandpointer"
-TOLVANE=$runtime/tolvane WAYLAND_POINTER=$runtime/waylandpointer
-if [[ ${LSAN_OPTIONS:-} =~ suppressions=([^:]*) ]]; then
-    install -o "$user" -m 644 "${BASH_REMATCH[1]}" "$runtime/lsan.supp"
-    LSAN_OPTIONS=${LSAN_OPTIONS/suppressions=${BASH_REMATCH[1]}/suppressions=$runtime/lsan.supp}
-fi
+add_test_user tolvane-sway-$$ TOLVANE WAYLAND_POINTER
 
 # One 1920 x 1080 output; sway writes the environment it gives its programs.
-config=$runtime/config
-printf '%s\n' 'output HEADLESS-1 mode 1920x1080' "exec env > $runtime/environment" >"$config"
-chown "$user:" "$config"
-"${as_user[@]}" env XDG_RUNTIME_DIR="$runtime" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
+config=$USER_RUNTIME/config
+printf '%s\n' 'output HEADLESS-1 mode 1920x1080' "exec env > $USER_RUNTIME/environment" >"$config"
+chown "$TEST_USER:" "$config"
+"${as_user[@]}" env XDG_RUNTIME_DIR="$USER_RUNTIME" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
     WLR_RENDERER=pixman sway -c "$config" >"$ARTIFACTS/sway.log" 2>&1 &
 sway_pid=$!
 # The user goes once sway and the card, which run as the user, have ended.
-cleanup_hooks+=("kill $sway_pid; wait $sway_pid; userdel $user")
-wait_for 10 grep -q '^SWAYSOCK=' "$runtime/environment" || fail "sway did not start: $(tail -5 "$ARTIFACTS/sway.log")"
-mapfile -t environment < <(grep -E '^(WAYLAND_DISPLAY|DISPLAY|SWAYSOCK|XDG_RUNTIME_DIR)=' "$runtime/environment")
+cleanup_hooks+=("kill $sway_pid; wait $sway_pid; userdel $TEST_USER")
+wait_for 10 grep -q '^SWAYSOCK=' "$USER_RUNTIME/environment" || fail "sway did not start: $(tail -5 "$ARTIFACTS/sway.log")"
+mapfile -t environment < <(grep -E '^(WAYLAND_DISPLAY|DISPLAY|SWAYSOCK|XDG_RUNTIME_DIR)=' "$USER_RUNTIME/environment")
 # A sanitizer build's settings reach the card too, with whole stacks through Qt's libraries,
 # which keep no frame pointers, so that the suppressions of Qt's Wayland objects can match.
 [[ -n ${ASAN_OPTIONS:-} ]] && ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
