@@ -14,21 +14,13 @@
 
 namespace {
 
-// The parts of every screen that windows may use, without panels and docks.
-QList<QRect> availableAreas()
+// The same part of every screen: the whole of it (geometry), or what windows may use, without
+// panels and docks (availableGeometry).
+QList<QRect> screenAreas(QRect (QScreen::*part)() const)
 {
     QList<QRect> areas;
     for (const QScreen *screen : QGuiApplication::screens())
-        areas << screen->availableGeometry();
-    return areas;
-}
-
-// Every screen whole.
-QList<QRect> screenAreas()
-{
-    QList<QRect> areas;
-    for (const QScreen *screen : QGuiApplication::screens())
-        areas << screen->geometry();
+        areas << (screen->*part)();
     return areas;
 }
 
@@ -117,9 +109,9 @@ void QtWindowControl::setPosition(QPoint topLeft)
         placeOnLayer(topLeft);
         return;
     }
-    _placeAsked = placesItsOwnWindows()
-                      ? placedWithin(QRect(topLeft, _window.size()), availableAreas())
-                      : topLeft;
+    _placeAsked = placesItsOwnWindows() ? placedWithin(QRect(topLeft, _window.size()),
+                                                       screenAreas(&QScreen::availableGeometry))
+                                        : topLeft;
     _window.move(*_placeAsked);
 }
 
@@ -146,12 +138,20 @@ void QtWindowControl::placeOnLayer(QPoint topLeft)
     const QRect card(topLeft, _window.size());
     _layerScreen = QGuiApplication::screenAt(topLeft);
     if (!_layerScreen)
-        _layerScreen = QGuiApplication::screenAt(placedWithin(card, screenAreas()));
+        _layerScreen =
+            QGuiApplication::screenAt(placedWithin(card, screenAreas(&QScreen::geometry)));
     if (!_layerScreen)
         _layerScreen = QGuiApplication::primaryScreen();
-    const QRect output = _layerScreen->geometry();
-    _layerMargins = placedWithin(card, {output}) - output.topLeft();
+    _layerMargins = marginsOnOutput(topLeft - _layerScreen->geometry().topLeft());
     _layerPlaced = _layerMargins;
+}
+
+// `wanted`, from the output's top-left corner, where it keeps the card whole on that output.
+QPoint QtWindowControl::marginsOnOutput(QPoint wanted) const
+{
+    const QRect output = _layerScreen->geometry();
+    return placedWithin(QRect(output.topLeft() + wanted, _window.size()), {output})
+           - output.topLeft();
 }
 
 // One move at a time: until the compositor has placed the surface anew, the pointer's positions
@@ -161,20 +161,17 @@ void QtWindowControl::moveOnLayerTo(QPoint wanted)
 {
     if (!_layerScreen)
         return;
-    if (_layerMoving) {
+    // A move is under way while what was asked for is not yet where the compositor placed it.
+    if (_layerMargins != _layerPlaced) {
         _layerNext = wanted;
         return;
     }
-    const QRect output = _layerScreen->geometry();
-    const QPoint margins =
-        placedWithin(QRect(output.topLeft() + wanted, _window.size()), {output}) - output.topLeft();
+    const QPoint margins = marginsOnOutput(wanted);
     if (margins == _layerMargins)
         return;
     _layerMargins = margins;
-    _layerMoving = true;
     _layer->moveTo(margins, [this, margins] {
         _layerPlaced = margins;
-        _layerMoving = false;
         if (const std::optional<QPoint> next = std::exchange(_layerNext, std::nullopt))
             moveOnLayerTo(*next);
     });
@@ -186,7 +183,7 @@ void QtWindowControl::keepOnScreen()
     if (!_window.isVisible() || _beingShown || !placesItsOwnWindows())
         return;
     const QRect now = _window.frameGeometry();
-    const QPoint place = placedWithin(now, availableAreas());
+    const QPoint place = placedWithin(now, screenAreas(&QScreen::availableGeometry));
     if (place != now.topLeft())
         _window.move(place);
 }
@@ -334,8 +331,6 @@ bool QtWindowControl::watchKeyboardMove(QEvent *event)
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent *>(event)->key();
         ends = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
-        if (ends && !_layer)
-            X11Desktop::cancelMove(_keyboardMoveWindow->winId());
         if (_layer) {
             const QPoint step = key == Qt::Key_Left    ? QPoint(-keyboardMoveStep, 0)
                                 : key == Qt::Key_Right ? QPoint(keyboardMoveStep, 0)
@@ -346,10 +341,8 @@ bool QtWindowControl::watchKeyboardMove(QEvent *event)
                 moveOnLayerTo(_layerMargins + step);
                 return true;
             }
-            if (ends) {
-                unwatch(std::exchange(_keyboardMoveWindow, nullptr));
-                return true;
-            }
+        } else if (ends) {
+            X11Desktop::cancelMove(_keyboardMoveWindow->winId());
         }
         break;
     }
@@ -363,7 +356,8 @@ bool QtWindowControl::watchKeyboardMove(QEvent *event)
     }
     if (ends)
         unwatch(std::exchange(_keyboardMoveWindow, nullptr));
-    return false;
+    // The keys that end a layer surface's own move are the move's too.
+    return ends && _layer && event->type() == QEvent::KeyPress;
 }
 
 bool QtWindowControl::eventFilter(QObject *watched, QEvent *event)

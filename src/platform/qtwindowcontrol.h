@@ -50,6 +50,7 @@ private:
     void followPointer(const QMouseEvent &motion);
     void placeOnLayer(QPoint topLeft);
     void moveOnLayerTo(QPoint margins);
+    QPoint marginsOnOutput(QPoint wanted) const;
     void keepOnScreen();
     void fitToScreen();
     void shownByWindowManager();
@@ -72,7 +73,6 @@ private:
     QPoint _layerMargins;             // from that output's top-left corner, as last asked for
     QPoint _layerPlaced;              // as the compositor has placed it
     QPoint _dragStartMargins;         // where the drag began
-    bool _layerMoving = false;        // a move the compositor has not yet applied
     std::optional<QPoint> _layerNext; // the place asked for meanwhile
     QPoint _lastPress;                // where the pointer was last pressed on the window
 };

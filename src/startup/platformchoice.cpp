@@ -67,12 +67,12 @@ QString unusableWayland(const DesktopProbe &desktop, const Translations &transla
 }
 
 // Whether the card can be a layer surface there: where this build can make one (Debian 13), Qt
-// can run on that Wayland display, and its compositor offers layer surfaces.
-bool layerShellOffered(const DesktopProbe &desktop, const Translations &translations)
+// has its Wayland support, and the compositor at that display answers and offers layer
+// surfaces (asking it is the one connection needed).
+bool layerShellOffered(const DesktopProbe &desktop)
 {
     return desktop.offersLayerShell && !desktop.waylandDisplay.isEmpty()
-           && unusableWayland(desktop, translations).isEmpty()
-           && desktop.offersLayerShell(desktop.waylandDisplay);
+           && desktop.hasWaylandPlugin() && desktop.offersLayerShell(desktop.waylandDisplay);
 }
 
 } // namespace
@@ -138,9 +138,7 @@ PlatformChoice choosePlatform(const DesktopProbe &desktop, const Translations &t
                                     ? unusableWayland(desktop, translations)
                                     : QString();
             if (why.isEmpty())
-                return {entry,
-                        {},
-                        entry.startsWith("wayland") && layerShellOffered(desktop, translations)};
+                return {entry, {}, entry.startsWith("wayland") && layerShellOffered(desktop)};
             unusable << why;
         }
         return {{}, unusable.join(QLatin1String("; "))};
@@ -150,7 +148,7 @@ PlatformChoice choosePlatform(const DesktopProbe &desktop, const Translations &t
         return {
             {},
             translations.translate("PlatformChoice", "neither DISPLAY nor WAYLAND_DISPLAY is set")};
-    if (layerShellOffered(desktop, translations))
+    if (layerShellOffered(desktop))
         return {"wayland", {}, true};
     if (desktop.onSway && unusableWayland(desktop, translations).isEmpty())
         return {"wayland", {}};

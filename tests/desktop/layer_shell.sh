@@ -18,25 +18,24 @@ package_of[wlr-randr]=wlr-randr
 require "${command_of[$compositor]}" grim wtype wlr-randr useradd userdel setpriv python3 \
     dbus-run-session convert
 add_test_user tolvane-layer-$$ TOLVANE WAYLAND_POINTER
-user=$TEST_USER runtime=$USER_RUNTIME
 
 # The output's mode: 1920 x 1080 logical pixels at the scale.
 read -r width height < <(python3 -c "print(round(1920 * $scale), round(1080 * $scale))")
-# Each compositor writes the environment it gives its programs into $runtime/environment.
-remember="env > $runtime/environment.part && mv $runtime/environment.part $runtime/environment"
+# Each compositor writes the environment it gives its programs into $USER_RUNTIME/environment.
+remember="env > $USER_RUNTIME/environment.part && mv $USER_RUNTIME/environment.part $USER_RUNTIME/environment"
 wlroots=(WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman)
 case $compositor in
 sway)
     printf '%s\n' "output HEADLESS-1 mode ${width}x$height scale $scale" \
-        'output * bg #3366aa solid_color' "exec sh -c '$remember'" >"$runtime/config"
-    run=(env "${wlroots[@]}" sway -c "$runtime/config")
+        'output * bg #3366aa solid_color' "exec sh -c '$remember'" >"$USER_RUNTIME/config"
+    run=(env "${wlroots[@]}" sway -c "$USER_RUNTIME/config")
     ;;
 labwc)
     # Its output is sized once it runs (below); no panel, menu or autostart of the machine's.
-    mkdir "$runtime/labwc"
+    mkdir "$USER_RUNTIME/labwc"
     printf '%s\n' '<?xml version="1.0"?>' '<labwc_config><core><xwaylandPersistence>yes</xwaylandPersistence></core></labwc_config>' \
-        >"$runtime/labwc/rc.xml"
-    run=(env "${wlroots[@]}" labwc -C "$runtime/labwc" -s "sh -c '$remember'")
+        >"$USER_RUNTIME/labwc/rc.xml"
+    run=(env "${wlroots[@]}" labwc -C "$USER_RUNTIME/labwc" -s "sh -c '$remember'")
     ;;
 kwin)
     # KWin wants a session bus; its programs get the test's own.
@@ -44,20 +43,16 @@ kwin)
         --width "$width" --height "$height" --scale "$scale" "sh -c '$remember; exec sleep 3600'")
     ;;
 esac
-chown -R "$user:" "$runtime"
-"${as_user[@]}" env HOME="$runtime" XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$runtime/config-home" \
-    XDG_CONFIG_DIRS="$runtime/config-home" "${run[@]}" >"$ARTIFACTS/$compositor.log" 2>&1 &
+chown -R "$TEST_USER:" "$USER_RUNTIME"
+"${as_user[@]}" env HOME="$USER_RUNTIME" XDG_RUNTIME_DIR="$USER_RUNTIME" XDG_CONFIG_HOME="$USER_RUNTIME/config-home" \
+    XDG_CONFIG_DIRS="$USER_RUNTIME/config-home" "${run[@]}" >"$ARTIFACTS/$compositor.log" 2>&1 &
 compositor_pid=$!
 # The user goes once the compositor and the card, which run as the user, have ended.
-cleanup_hooks+=("kill $compositor_pid; wait $compositor_pid; userdel $user")
-wait_for 20 test -s "$runtime/environment" \
+cleanup_hooks+=("kill $compositor_pid; wait $compositor_pid; userdel $TEST_USER")
+wait_for 20 test -s "$USER_RUNTIME/environment" \
     || fail "$compositor did not start: $(tail -5 "$ARTIFACTS/$compositor.log")"
-mapfile -t environment < <(grep -E '^(WAYLAND_DISPLAY|DISPLAY|SWAYSOCK|XDG_RUNTIME_DIR|DBUS_SESSION_BUS_ADDRESS)=' "$runtime/environment")
-[[ ${ASAN_OPTIONS:-} ]] && ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
-for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
-    [[ -z ${!name:-} ]] || environment+=("$name=${!name}")
-done
-environment+=(HOME="$runtime" LANG=C.UTF-8)
+mapfile -t environment < <(grep -E '^(WAYLAND_DISPLAY|DISPLAY|SWAYSOCK|XDG_RUNTIME_DIR|DBUS_SESSION_BUS_ADDRESS)=' "$USER_RUNTIME/environment")
+environment+=("${sanitizer_environment[@]}" HOME="$USER_RUNTIME" LANG=C.UTF-8)
 as_compositor_user() { "${as_user[@]}" env "${environment[@]}" "$@"; }
 printf '%s\n' "${environment[@]}" | grep -E '^(WAYLAND_DISPLAY|DISPLAY)='
 grep -q '^DISPLAY=' <(printf '%s\n' "${environment[@]}") \
@@ -84,17 +79,17 @@ read -r x0 y0 < <(expected 1100 400)
 if [[ $compositor == kwin ]]; then
     # KWin takes no screenshot from a client of its own: its scripting tells where each window
     # is, its size in logical pixels, and whether it has a frame or a taskbar entry.
-    cat >"$runtime/windows.js" <<'JS'
+    cat >"$USER_RUNTIME/windows.js" <<'JS'
 for (const w of workspace.windowList())
     console.log("window", w.resourceClass, w.layer, w.frameGeometry.x, w.frameGeometry.y,
                 w.frameGeometry.width, w.frameGeometry.height, w.skipTaskbar, w.skipSwitcher,
                 w.noBorder);
 JS
-    chown "$user:" "$runtime/windows.js"
+    chown "$TEST_USER:" "$USER_RUNTIME/windows.js"
     kwin_windows() {
         local id
         id=$(as_compositor_user dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
-            org.kde.kwin.Scripting.loadScript string:"$runtime/windows.js" string:"windows$RANDOM" |
+            org.kde.kwin.Scripting.loadScript string:"$USER_RUNTIME/windows.js" string:"windows$RANDOM" |
             awk '/int32/ {print $2}')
         as_compositor_user dbus-send --session --print-reply --dest=org.kde.KWin \
             "/Scripting/Script$id" org.kde.kwin.Script.run >/dev/null
@@ -126,20 +121,11 @@ echo "on $compositor at scale $scale: the card's pixels at $box"
 grep -q -e 'layer-shell integration' -e 'not a wayland window' "$ARTIFACTS/tolvane.stderr" \
     && fail "layer-shell-qt could not make the card a layer surface"
 
-case $compositor in
-sway)
+if [[ $compositor == sway ]]; then
     as_compositor_user swaymsg -t get_tree >"$ARTIFACTS/tree.json"
     grep -q -e org.tolvane.Tolvane -e '"class": "tolvane"' "$ARTIFACTS/tree.json" \
         && fail "sway lists a window of the card"
-    ;;
-kwin)
-    # No pointer or keyboard to drive KWin with: the rest is for the wlroots compositors.
-    kill "$TOLVANE_PID"
-    wait "$TOLVANE_PID" || true
-    echo "PASS: natively on kwin: at (1100, 400), ${side}x$side, no frame"
-    exit 0
-    ;;
-esac
+fi
 
 coproc POINTER { exec "${as_user[@]}" env "${environment[@]}" "$WAYLAND_POINTER" 2>"$ARTIFACTS/pointer.log"; }
 cleanup_hooks=("kill $POINTER_PID; wait $POINTER_PID" "${cleanup_hooks[@]}")

@@ -130,7 +130,10 @@ start_bus() {
 # goes with userdel once what runs as it has ended. The user reaches nothing of the build's
 # where the clone lies in a folder closed to others (root's home, a mktemp -d folder): the
 # programs the variables named after $1 hold the paths of are copied into its folder, and the
-# variables pointed at the copies; a sanitizer's suppressions likewise.
+# variables pointed at the copies; a sanitizer's suppressions likewise. The sanitizer's
+# settings for what runs as the user are in sanitizer_environment ("NAME=value" words), with
+# whole stacks through Qt's libraries, which keep no frame pointers, so that the suppressions of
+# Qt's Wayland objects can match.
 add_test_user() {
     TEST_USER=$1
     shift
@@ -150,6 +153,11 @@ add_test_user() {
         install -o "$TEST_USER" -m 644 "${BASH_REMATCH[1]}" "$USER_RUNTIME/lsan.supp"
         LSAN_OPTIONS=${LSAN_OPTIONS/suppressions=${BASH_REMATCH[1]}/suppressions=$USER_RUNTIME/lsan.supp}
     fi
+    [[ -z ${ASAN_OPTIONS:-} ]] || ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
+    sanitizer_environment=()
+    for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+        [[ -z ${!name:-} ]] || sanitizer_environment+=("$name=${!name}")
+    done
 }
 
 # Headless mutter with XWayland, one virtual monitor per size given (WxH), on the session bus;

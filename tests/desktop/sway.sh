@@ -21,12 +21,7 @@ sway_pid=$!
 cleanup_hooks+=("kill $sway_pid; wait $sway_pid; userdel $TEST_USER")
 wait_for 10 grep -q '^SWAYSOCK=' "$USER_RUNTIME/environment" || fail "sway did not start: $(tail -5 "$ARTIFACTS/sway.log")"
 mapfile -t environment < <(grep -E '^(WAYLAND_DISPLAY|DISPLAY|SWAYSOCK|XDG_RUNTIME_DIR)=' "$USER_RUNTIME/environment")
-# A sanitizer build's settings reach the card too, with whole stacks through Qt's libraries,
-# which keep no frame pointers, so that the suppressions of Qt's Wayland objects can match.
-[[ -n ${ASAN_OPTIONS:-} ]] && ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
-for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
-    [[ -z ${!name:-} ]] || environment+=("$name=${!name}")
-done
+environment+=("${sanitizer_environment[@]}")
 as_sway_user() { "${as_user[@]}" env "${environment[@]}" "$@"; }
 
 # The pointer, driven by the commands written to it (see waylandpointer.cpp).
