@@ -158,10 +158,6 @@ Umgebung:
         <translation>Verschieben per Tastatur</translation>
     </message>
     <message>
-        <source>the window manager cannot move windows from the keyboard</source>
-        <translation>die Fensterverwaltung kann Fenster nicht per Tastatur verschieben</translation>
-    </message>
-    <message>
         <source>close</source>
         <translation>Schließen</translation>
     </message>
@@ -422,6 +418,17 @@ Umgebung:
     <message>
         <source>window request %1 failed: %2</source>
         <translation>Fensteranfrage %1 fehlgeschlagen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WindowManagerControl</name>
+    <message>
+        <source>keyboard move</source>
+        <translation>Verschieben per Tastatur</translation>
+    </message>
+    <message>
+        <source>the window manager cannot move windows from the keyboard</source>
+        <translation>die Fensterverwaltung kann Fenster nicht per Tastatur verschieben</translation>
     </message>
 </context>
 </TS>

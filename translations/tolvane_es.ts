@@ -158,10 +158,6 @@ Entorno:
         <translation>mover con el teclado</translation>
     </message>
     <message>
-        <source>the window manager cannot move windows from the keyboard</source>
-        <translation>el gestor de ventanas no puede mover ventanas con el teclado</translation>
-    </message>
-    <message>
         <source>close</source>
         <translation>cerrar</translation>
     </message>
@@ -422,6 +418,17 @@ Entorno:
     <message>
         <source>window request %1 failed: %2</source>
         <translation>falló la petición de ventana %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WindowManagerControl</name>
+    <message>
+        <source>keyboard move</source>
+        <translation>mover con el teclado</translation>
+    </message>
+    <message>
+        <source>the window manager cannot move windows from the keyboard</source>
+        <translation>el gestor de ventanas no puede mover ventanas con el teclado</translation>
     </message>
 </context>
 </TS>

@@ -158,10 +158,6 @@ Environnement :
         <translation>déplacement au clavier</translation>
     </message>
     <message>
-        <source>the window manager cannot move windows from the keyboard</source>
-        <translation>le gestionnaire de fenêtres ne sait pas déplacer les fenêtres au clavier</translation>
-    </message>
-    <message>
         <source>close</source>
         <translation>fermeture</translation>
     </message>
@@ -422,6 +418,17 @@ Environnement :
     <message>
         <source>window request %1 failed: %2</source>
         <translation>échec de la demande de fenêtre %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>WindowManagerControl</name>
+    <message>
+        <source>keyboard move</source>
+        <translation>déplacement au clavier</translation>
+    </message>
+    <message>
+        <source>the window manager cannot move windows from the keyboard</source>
+        <translation>le gestionnaire de fenêtres ne sait pas déplacer les fenêtres au clavier</translation>
     </message>
 </context>
 </TS>

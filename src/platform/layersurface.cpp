@@ -1,6 +1,6 @@
 #include "layersurface.h"
 
-#include "platformchoice.h"
+#include "waylandsocket.h"
 
 #include <LayerShellQt/Window>
 

@@ -4,31 +4,24 @@
 #include "windowcontrol.h"
 
 #include <QObject>
-#include <QPoint>
-#include <QPointer>
-#include <QScreen>
+#include <QSize>
 
-#include <optional>
-
-class LayerPlacement;
 class QMouseEvent;
 class QWidget;
 class QWindow;
 
-// Window control for a top-level Qt widget. From the moment it is made it keeps the window
-// whole on screen as screens come, go and change size. Given a layer placement, the window is
-// a layer surface, placed and moved by its margins on an output.
-class QtWindowControl final : public QObject, public WindowControl
+// What every way of placing a top-level Qt widget shares: the window's shape and flags, showing
+// it, its focus and its closing, and the rules of a drag and of a keyboard move. Where the window
+// goes, and how it follows the pointer or the arrow keys, is each subclass's own: the window
+// manager's (WindowManagerControl) or a layer surface's margins (LayerShellControl).
+class QtWindowControl : public QObject, public WindowControl
 {
     Q_OBJECT
 
 public:
-    explicit QtWindowControl(QWidget &window, LayerPlacement *layer = nullptr);
-
     RequestResult initialise() override;
     void prepareForShowing(const WindowOptions &options) override;
     void removeFrame() override;
-    void setPosition(QPoint topLeft) override;
     void show() override;
     void focus() override;
     RequestResult startDrag() override;
@@ -40,39 +33,46 @@ public:
     void bringForward();
 
 protected:
+    explicit QtWindowControl(QWidget &window);
+
+    QWidget &window() const { return _window; }
+    // The window's size in logical pixels, once prepared.
+    QSize cardSize() const { return _size; }
+
+    // The window's own events: the drag's and the keyboard move's.
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // The native window, made with its final flags, is about to be shown.
+    virtual void aboutToShow(QWindow &window) = 0;
+    // Brings the shown window back whole where it is partly out of sight.
+    virtual void keepInView() {}
+
+    // A drag begins, with the pointer pressed on `window`.
+    virtual void dragStarted(QWindow &window) = 0;
+    // Asks the window manager to move the window with the pointer: whether it offered to.
+    virtual bool handOverMove(QWindow &) { return false; }
+    // Moves the window with the pointer itself.
+    virtual void followPointer(const QMouseEvent &motion) = 0;
+    virtual void dragEnded(QWindow &) {}
+    void endDrag();
+
+    // The keyboard move begins on the shown window.
+    [[nodiscard]] virtual RequestResult keyboardMoveStarted(QWindow &window) = 0;
+    // An arrow key during the keyboard move: whether the key was the move's.
+    virtual bool movedByKey(int) { return false; }
+    // The user ended the keyboard move with a key: whether the key was the move's alone.
+    virtual bool keyboardMoveEndedByKey(QWindow &window) = 0;
 
 private:
     void setWindowFlag(Qt::WindowType flag, bool on);
-    void endDrag();
-    bool watchKeyboardMove(QEvent *event);
-    void unwatch(QWindow *window);
-    void followPointer(const QMouseEvent &motion);
-    void placeOnLayer(QPoint topLeft);
-    void moveOnLayerTo(QPoint margins);
-    QPoint marginsOnOutput(QPoint wanted) const;
-    void keepOnScreen();
-    void fitToScreen();
-    void shownByWindowManager();
+    void watch();
+    void followDrag(QWindow &window, QEvent *event);
+    bool watchKeyboardMove(QWindow &window, QEvent *event);
 
     QWidget &_window;
-    QSize _size;                       // the window's size in logical pixels, once prepared
-    std::optional<QPoint> _placeAsked; // until the window manager has shown the window
-    QWindow *_beingShown = nullptr;    // from the show request until the window manager shows it
-
+    QSize _size;
     // A drag lasts only as long as its press: a release that never reaches us (another client
     // grabbed the pointer) must not leave the next ordinary press moving the window.
     DragGesture _drag;
-    QWindow *_dragWindow = nullptr;
-    QPoint _pointerInWindow; // where the pointer holds the window, in logical pixels
-    bool _pointerGrabbed = false;
-    QWindow *_keyboardMoveWindow = nullptr; // while a keyboard move may be going on
-
-    LayerPlacement *_layer;
-    QPointer<QScreen> _layerScreen;   // the output the surface is on
-    QPoint _layerMargins;             // from that output's top-left corner, as last asked for
-    QPoint _layerPlaced;              // as the compositor has placed it
-    QPoint _dragStartMargins;         // where the drag began
-    std::optional<QPoint> _layerNext; // the place asked for meanwhile
-    QPoint _lastPress;                // where the pointer was last pressed on the window
+    bool _keyboardMoving = false; // while a keyboard move may be going on
 };

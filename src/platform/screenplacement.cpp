@@ -1,5 +1,8 @@
 #include "screenplacement.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <algorithm>
 #include <limits>
 
@@ -37,4 +40,12 @@ QPoint placedWithin(const QRect &window, const QList<QRect> &areas)
         }
     }
     return best;
+}
+
+QList<QRect> screenAreas(QRect (QScreen::*part)() const)
+{
+    QList<QRect> areas;
+    for (const QScreen *screen : QGuiApplication::screens())
+        areas << (screen->*part)();
+    return areas;
 }

@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QRect>
 
+class QScreen;
+
 // Whether `window` lies wholly within one of `areas`.
 bool whollyWithinOne(const QRect &window, const QList<QRect> &areas);
 
@@ -12,3 +14,7 @@ bool whollyWithinOne(const QRect &window, const QList<QRect> &areas);
 // inside as an area smaller than the window allows (its top-left corner first). Returns the
 // top-left corner; with no areas at all, the window stays where it is.
 QPoint placedWithin(const QRect &window, const QList<QRect> &areas);
+
+// The same part of every screen: the whole of it (&QScreen::geometry), or what windows may use,
+// without panels and docks (&QScreen::availableGeometry).
+QList<QRect> screenAreas(QRect (QScreen::*part)() const);

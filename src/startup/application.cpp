@@ -4,15 +4,16 @@
 #include "guardedapplication.h"
 #include "handover.h"
 #include "layerplacement.h"
+#include "layershellcontrol.h"
 #include "logging.h"
 #include "platformchoice.h"
-#include "qtwindowcontrol.h"
 #include "questcard.h"
 #include "randomsource.h"
 #include "startup.h"
 #include "svgpicture.h"
 #include "translations.h"
 #include "typeface.h"
+#include "windowmanagercontrol.h"
 
 #include <QDBusConnection>
 
@@ -47,6 +48,15 @@ std::unique_ptr<LayerPlacement> layerPlacement(bool, const DesktopProbe &)
     return nullptr;
 }
 #endif
+
+// How the card is placed, decided here once: by its margins where it is a layer surface, by the
+// window manager otherwise.
+std::unique_ptr<QtWindowControl> windowControl(QWidget &window, LayerPlacement *layer)
+{
+    if (layer)
+        return std::make_unique<LayerShellControl>(window, *layer);
+    return std::make_unique<WindowManagerControl>(window);
+}
 
 } // namespace
 
@@ -102,15 +112,15 @@ int runTolvane(char *programName, Translations &translations, const MountedHook 
     SvgPicture refresh(QStringLiteral(":/assets/tolvane_refresh.svg"));
     const std::unique_ptr<LayerPlacement> layer = layerPlacement(platform.layerShell, desktop);
     auto window = std::make_unique<CardWindow>();
-    QtWindowControl control(*window, layer.get());
-    const CardServices services{control, clock, random, typeface, background, exit, refresh};
-    QObject::connect(&handover, &CardHandover::comeForward, &control,
+    const std::unique_ptr<QtWindowControl> control = windowControl(*window, layer.get());
+    const CardServices services{*control, clock, random, typeface, background, exit, refresh};
+    QObject::connect(&handover, &CardHandover::comeForward, control.get(),
                      &QtWindowControl::bringForward);
 
-    const bool started = startUp(control, [&] {
+    const bool started = startUp(*control, [&] {
         QuestCard *card = window->mount(services);
         if (mounted)
-            mounted(*card, control);
+            mounted(*card, *control);
     });
     const int status = started ? app.exec() : 1;
     // The window goes first, with the card in it, which holds the services by reference.

@@ -23,9 +23,6 @@ struct DesktopProbe
     std::function<bool(const QByteArray &waylandDisplay)> offersLayerShell = nullptr;
 };
 
-// A connected socket to the Wayland compositor at `waylandDisplay`, or -1.
-int connectedWaylandSocket(const QByteArray &waylandDisplay);
-
 // Whether Qt's Wayland platform plugin is in the "platforms" folder of one of Qt's plugin
 // folders, or in the folder QT_QPA_PLATFORM_PLUGIN_PATH names.
 bool hasWaylandPlugin(const QStringList &pluginFolders, const QString &platformPluginFolder);

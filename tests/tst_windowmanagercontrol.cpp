@@ -1,4 +1,4 @@
-#include "qtwindowcontrol.h"
+#include "windowmanagercontrol.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -22,7 +22,7 @@ void sendToWindow(QWidget &widget, QEvent::Type type, Qt::MouseButtons held, QPo
 
 } // namespace
 
-class TestQtWindowControl : public QObject
+class TestWindowManagerControl : public QObject
 {
     Q_OBJECT
 
@@ -40,7 +40,7 @@ private slots:
     void aFullScreenWindowIsNotDragged();
 };
 
-void TestQtWindowControl::preparesAnyWindowIntoTheCardShape_data()
+void TestWindowManagerControl::preparesAnyWindowIntoTheCardShape_data()
 {
     QTest::addColumn<Qt::WindowStates>("state");
     QTest::newRow("normal") << Qt::WindowStates(Qt::WindowNoState);
@@ -49,7 +49,7 @@ void TestQtWindowControl::preparesAnyWindowIntoTheCardShape_data()
     QTest::newRow("minimised") << Qt::WindowStates(Qt::WindowMinimized);
 }
 
-void TestQtWindowControl::preparesAnyWindowIntoTheCardShape()
+void TestWindowManagerControl::preparesAnyWindowIntoTheCardShape()
 {
     QFETCH(Qt::WindowStates, state);
 
@@ -57,7 +57,7 @@ void TestQtWindowControl::preparesAnyWindowIntoTheCardShape()
     window.resize(900, 700);
     window.setWindowFlag(Qt::WindowStaysOnTopHint);
     window.setWindowState(state);
-    QtWindowControl control(window);
+    WindowManagerControl control(window);
     QVERIFY(!control.initialise());
     control.prepareForShowing(cardOptions);
 
@@ -74,10 +74,10 @@ void TestQtWindowControl::preparesAnyWindowIntoTheCardShape()
     QVERIFY(!window.isVisible());
 }
 
-void TestQtWindowControl::framesPlacesAndShows()
+void TestWindowManagerControl::framesPlacesAndShows()
 {
     QWidget window;
-    QtWindowControl control(window);
+    WindowManagerControl control(window);
     control.prepareForShowing(cardOptions);
     control.removeFrame();
     QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
@@ -91,12 +91,12 @@ void TestQtWindowControl::framesPlacesAndShows()
 }
 
 // This platform's one screen is smaller than the place asked for needs.
-void TestQtWindowControl::placesTheWindowWhereItIsSeenWhole()
+void TestWindowManagerControl::placesTheWindowWhereItIsSeenWhole()
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY(screen.right() < 1100 + 400);
     QWidget window;
-    QtWindowControl control(window);
+    WindowManagerControl control(window);
     QVERIFY(!control.initialise());
     control.prepareForShowing(cardOptions);
     control.setPosition(QPoint(1100, 400));
@@ -107,10 +107,10 @@ void TestQtWindowControl::placesTheWindowWhereItIsSeenWhole()
 
 // A later start may ask for the card while start-up is still preparing it: the window must not
 // be made or shown before its flags are final.
-void TestQtWindowControl::comesForwardOnlyOnceStartUpHasShownIt()
+void TestWindowManagerControl::comesForwardOnlyOnceStartUpHasShownIt()
 {
     QWidget window;
-    QtWindowControl control(window);
+    WindowManagerControl control(window);
     control.prepareForShowing(cardOptions);
     control.bringForward();
     QVERIFY(!window.isVisible());
@@ -135,14 +135,14 @@ void TestQtWindowControl::comesForwardOnlyOnceStartUpHasShownIt()
     QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
-void TestQtWindowControl::dragNeedsAShownWindow()
+void TestWindowManagerControl::dragNeedsAShownWindow()
 {
     QWidget window;
-    QtWindowControl control(window);
+    WindowManagerControl control(window);
     QVERIFY(control.startDrag());
 }
 
-void TestQtWindowControl::dragFollowsThePointerWhileItsPressLasts_data()
+void TestWindowManagerControl::dragFollowsThePointerWhileItsPressLasts_data()
 {
     // After the drag request: "held" or "hover" motions to the pointer's offset from the
     // press, and what else the window is told.
@@ -166,13 +166,13 @@ void TestQtWindowControl::dragFollowsThePointerWhileItsPressLasts_data()
 
 // This platform has no window manager to hand the move to: the window moves itself, by the
 // pointer's offset from the press.
-void TestQtWindowControl::dragFollowsThePointerWhileItsPressLasts()
+void TestWindowManagerControl::dragFollowsThePointerWhileItsPressLasts()
 {
     QFETCH(QStringList, events);
     QFETCH(QPoint, moved);
 
     QWidget window;
-    QtWindowControl control(window);
+    WindowManagerControl control(window);
     window.setFixedSize(400, 400);
     window.move(300, 200);
     window.show();
@@ -204,10 +204,10 @@ void TestQtWindowControl::dragFollowsThePointerWhileItsPressLasts()
     QCOMPARE(window.pos() - start, moved);
 }
 
-void TestQtWindowControl::closingEndsTheProgram()
+void TestWindowManagerControl::closingEndsTheProgram()
 {
     QWidget window;
-    QtWindowControl control(window);
+    WindowManagerControl control(window);
     control.prepareForShowing(cardOptions);
     control.removeFrame();
     window.show();
@@ -220,24 +220,24 @@ void TestQtWindowControl::closingEndsTheProgram()
 }
 
 // A window that will not close says so: the request failed, whatever the window then is.
-void TestQtWindowControl::aRefusedCloseIsAFailure()
+void TestWindowManagerControl::aRefusedCloseIsAFailure()
 {
     class Refusing : public QWidget
     {
     protected:
         void closeEvent(QCloseEvent *event) override { event->ignore(); }
     } window;
-    QtWindowControl control(window);
+    WindowManagerControl control(window);
     window.show();
     QVERIFY(control.close());
     QVERIFY(window.isVisible());
 }
 
 // A full-screen window stays where it is: a drag would only tear it from the screen's edges.
-void TestQtWindowControl::aFullScreenWindowIsNotDragged()
+void TestWindowManagerControl::aFullScreenWindowIsNotDragged()
 {
     QWidget window;
-    QtWindowControl control(window);
+    WindowManagerControl control(window);
     window.showFullScreen();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QPoint start = window.pos();
@@ -249,5 +249,5 @@ void TestQtWindowControl::aFullScreenWindowIsNotDragged()
     QCOMPARE(window.pos(), start);
 }
 
-QTEST_MAIN(TestQtWindowControl)
-#include "tst_qtwindowcontrol.moc"
+QTEST_MAIN(TestWindowManagerControl)
+#include "tst_windowmanagercontrol.moc"

@@ -1,5 +1,5 @@
 #include "layerplacement.h"
-#include "qtwindowcontrol.h"
+#include "layershellcontrol.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -63,14 +63,14 @@ struct LayerCard
 
     QWidget window;
     FakeLayerPlacement layer;
-    QtWindowControl control{window, &layer};
+    LayerShellControl control{window, layer};
 };
 
 } // namespace
 
 // The card as a layer surface, on two outputs side by side: 1920 x 1080 and, right of it,
 // 1280 x 1024.
-class TestLayerPlacement : public QObject
+class TestLayerShellControl : public QObject
 {
     Q_OBJECT
 
@@ -83,12 +83,12 @@ private slots:
     void keyboardMovesItByItsMargins();
 };
 
-void TestLayerPlacement::initTestCase()
+void TestLayerShellControl::initTestCase()
 {
     QCOMPARE(QGuiApplication::screens().size(), 2);
 }
 
-void TestLayerPlacement::placedByMarginsOnItsOutput_data()
+void TestLayerShellControl::placedByMarginsOnItsOutput_data()
 {
     QTest::addColumn<QPoint>("asked");
     QTest::addColumn<QString>("screen");
@@ -104,7 +104,7 @@ void TestLayerPlacement::placedByMarginsOnItsOutput_data()
     QTest::newRow("right of every output") << QPoint(3300, 100) << "right" << QPoint(880, 100);
 }
 
-void TestLayerPlacement::placedByMarginsOnItsOutput()
+void TestLayerShellControl::placedByMarginsOnItsOutput()
 {
     QFETCH(QPoint, asked);
     QFETCH(QString, screen);
@@ -115,7 +115,7 @@ void TestLayerPlacement::placedByMarginsOnItsOutput()
     QCOMPARE(card.layer.margins, QList<QPoint>{margins});
 }
 
-void TestLayerPlacement::dragFollowsThePointerByItsMargins_data()
+void TestLayerShellControl::dragFollowsThePointerByItsMargins_data()
 {
     // Whether the compositor gives the pointer's positions as from where the card was pressed;
     // where the pointer is on the window at each step, as that compositor gives it.
@@ -132,7 +132,7 @@ void TestLayerPlacement::dragFollowsThePointerByItsMargins_data()
 // pointer's positions on itself, one move at a time, and stays whole on its output. Pressed at
 // (120, 80) on the card at (1100, 400), the pointer moves by (30, 20), then by (40, 30) before
 // the compositor has placed the card, back to (10, 10), and far off to the bottom right.
-void TestLayerPlacement::dragFollowsThePointerByItsMargins()
+void TestLayerShellControl::dragFollowsThePointerByItsMargins()
 {
     QFETCH(bool, fromPressedPlace);
     QFETCH(QList<QPoint>, positions);
@@ -159,7 +159,7 @@ void TestLayerPlacement::dragFollowsThePointerByItsMargins()
     QCOMPARE(card.layer.margins.size(), 5);
 }
 
-void TestLayerPlacement::keyboardMovesItByItsMargins()
+void TestLayerShellControl::keyboardMovesItByItsMargins()
 {
     LayerCard card(QPoint(1100, 400));
     QVERIFY(!card.control.startKeyboardMove());
@@ -174,5 +174,5 @@ void TestLayerPlacement::keyboardMovesItByItsMargins()
     QCOMPARE(card.layer.margins.size(), 3);
 }
 
-QTEST_MAIN(TestLayerPlacement)
-#include "tst_layerplacement.moc"
+QTEST_MAIN(TestLayerShellControl)
+#include "tst_layershellcontrol.moc"

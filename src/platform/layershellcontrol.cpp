@@ -1,0 +1,128 @@
+#include "layershellcontrol.h"
+
+#include "layerplacement.h"
+#include "screenplacement.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// How far a window manager's keyboard move goes with each arrow key.
+constexpr int keyboardMoveStep = 10;
+
+} // namespace
+
+LayerShellControl::LayerShellControl(QWidget &window, LayerPlacement &layer)
+    : QtWindowControl(window)
+    , _layer(layer)
+{}
+
+// Margins from the top-left corner of the output that holds the place (or, where none does, of
+// the nearest one), which keep the card whole on that output. The compositor measures them from
+// the output's edge, as X11 does, whatever room panels keep.
+void LayerShellControl::setPosition(QPoint topLeft)
+{
+    const QRect card(topLeft, window().size());
+    _screen = QGuiApplication::screenAt(topLeft);
+    if (!_screen)
+        _screen = QGuiApplication::screenAt(placedWithin(card, screenAreas(&QScreen::geometry)));
+    if (!_screen)
+        _screen = QGuiApplication::primaryScreen();
+    _margins = marginsOnOutput(topLeft - _screen->geometry().topLeft());
+    _placed = _margins;
+}
+
+// `wanted`, from the output's top-left corner, where it keeps the card whole on that output.
+QPoint LayerShellControl::marginsOnOutput(QPoint wanted) const
+{
+    const QRect output = _screen->geometry();
+    return placedWithin(QRect(output.topLeft() + wanted, window().size()), {output})
+           - output.topLeft();
+}
+
+void LayerShellControl::aboutToShow(QWindow &handle)
+{
+    if (!_screen)
+        setPosition(window().pos());
+    _layer.attach(handle, *_screen, _margins);
+}
+
+// One move at a time: until the compositor has placed the surface anew, the pointer's positions
+// on it are still relative to the old place. The latest place asked for meanwhile is taken
+// once it has.
+void LayerShellControl::moveTo(QPoint wanted)
+{
+    if (!_screen)
+        return;
+    // A move is under way while what was asked for is not yet where the compositor placed it.
+    if (_margins != _placed) {
+        _next = wanted;
+        return;
+    }
+    const QPoint margins = marginsOnOutput(wanted);
+    if (margins == _margins)
+        return;
+    _margins = margins;
+    _layer.moveTo(margins, [this, margins] {
+        _placed = margins;
+        if (const std::optional<QPoint> next = std::exchange(_next, std::nullopt))
+            moveTo(*next);
+    });
+    // The new margins go out with the next commit.
+    window().repaint(QRect(0, 0, 1, 1));
+}
+
+// A layer surface's position on the desktop is the compositor's alone: the card goes by
+// positions on the window.
+void LayerShellControl::dragStarted(QWindow &)
+{
+    _pointerInWindow = _lastPress;
+    _dragStartMargins = _margins;
+}
+
+// A Wayland compositor keeps the pointer for the pressed surface by itself. Some (sway) go on
+// giving a pressed surface's positions as from where it was pressed, however it has moved
+// since; the others as from where it is.
+void LayerShellControl::followPointer(const QMouseEvent &motion)
+{
+    const QPoint from = _layer.positionsFromPressedPlace() ? _dragStartMargins : _placed;
+    moveTo(from + motion.position().toPoint() - _pointerInWindow);
+}
+
+RequestResult LayerShellControl::keyboardMoveStarted(QWindow &)
+{
+    return std::nullopt;
+}
+
+// The card moves itself with the arrow keys, as a window manager would move it: the keys are the
+// move's alone.
+bool LayerShellControl::movedByKey(int key)
+{
+    const QPoint step = key == Qt::Key_Left    ? QPoint(-keyboardMoveStep, 0)
+                        : key == Qt::Key_Right ? QPoint(keyboardMoveStep, 0)
+                        : key == Qt::Key_Up    ? QPoint(0, -keyboardMoveStep)
+                        : key == Qt::Key_Down  ? QPoint(0, keyboardMoveStep)
+                                               : QPoint();
+    if (step.isNull())
+        return false;
+    moveTo(_margins + step);
+    return true;
+}
+
+bool LayerShellControl::keyboardMoveEndedByKey(QWindow &)
+{
+    return true;
+}
+
+// The window's presses are watched all along: a drag starts from the last one.
+bool LayerShellControl::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window().windowHandle()
+        && (event->type() == QEvent::MouseButtonPress
+            || event->type() == QEvent::MouseButtonDblClick))
+        _lastPress = static_cast<QMouseEvent *>(event)->position().toPoint();
+    return QtWindowControl::eventFilter(watched, event);
+}

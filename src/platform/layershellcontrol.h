@@ -1,0 +1,45 @@
+#pragma once
+
+#include "qtwindowcontrol.h"
+
+#include <QPoint>
+#include <QPointer>
+#include <QScreen>
+
+#include <optional>
+
+class LayerPlacement;
+
+// A window that is a layer surface: placed and moved by its margins from the top-left corner of
+// an output, whole on that output, and moved with the arrow keys by itself.
+class LayerShellControl final : public QtWindowControl
+{
+    Q_OBJECT
+
+public:
+    LayerShellControl(QWidget &window, LayerPlacement &layer);
+
+    void setPosition(QPoint topLeft) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void aboutToShow(QWindow &window) override;
+    void dragStarted(QWindow &window) override;
+    void followPointer(const QMouseEvent &motion) override;
+    RequestResult keyboardMoveStarted(QWindow &window) override;
+    bool movedByKey(int key) override;
+    bool keyboardMoveEndedByKey(QWindow &window) override;
+
+private:
+    QPoint marginsOnOutput(QPoint wanted) const;
+    void moveTo(QPoint wanted);
+
+    LayerPlacement &_layer;
+    QPointer<QScreen> _screen;   // the output the surface is on
+    QPoint _margins;             // from that output's top-left corner, as last asked for
+    QPoint _placed;              // as the compositor has placed it
+    std::optional<QPoint> _next; // the place asked for meanwhile
+    QPoint _lastPress;           // where the pointer was last pressed on the window
+    QPoint _pointerInWindow;     // where the drag holds the window
+    QPoint _dragStartMargins;    // where the drag began
+};

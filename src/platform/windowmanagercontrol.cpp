@@ -1,0 +1,178 @@
+#include "windowmanagercontrol.h"
+
+#include "screenplacement.h"
+#include "x11desktop.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// Where a point of the desktop lies in device pixels: each screen keeps its top-left corner and
+// scales from there.
+QPoint devicePosition(QPoint logical)
+{
+    const QScreen *screen = QGuiApplication::screenAt(logical);
+    if (!screen)
+        return logical;
+    const QPoint origin = screen->geometry().topLeft();
+    return origin + (logical - origin) * screen->devicePixelRatio();
+}
+
+// On Wayland the compositor alone places windows.
+bool placesItsOwnWindows()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+} // namespace
+
+WindowManagerControl::WindowManagerControl(QWidget &window)
+    : QtWindowControl(window)
+{
+    // Screens come and go and change size while the card runs (monitors plugged, resolutions
+    // changed); the card is brought back whenever it is left partly off them.
+    const auto watch = [this](QScreen *screen) {
+        connect(screen, &QScreen::availableGeometryChanged, this,
+                &WindowManagerControl::keepInView);
+    };
+    for (QScreen *screen : QGuiApplication::screens())
+        watch(screen);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, [this, watch](QScreen *screen) {
+        watch(screen);
+        keepInView();
+    });
+    // Qt forgets the screen only after telling.
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &WindowManagerControl::keepInView,
+            Qt::QueuedConnection);
+}
+
+// The place asked for, unless the card would not be seen whole there.
+void WindowManagerControl::setPosition(QPoint topLeft)
+{
+    _placeAsked = placesItsOwnWindows() ? placedWithin(QRect(topLeft, window().size()),
+                                                       screenAreas(&QScreen::availableGeometry))
+                                        : topLeft;
+    window().move(*_placeAsked);
+}
+
+void WindowManagerControl::keepInView()
+{
+    if (!window().isVisible() || _beingShown || !placesItsOwnWindows())
+        return;
+    const QRect now = window().frameGeometry();
+    const QPoint place = placedWithin(now, screenAreas(&QScreen::availableGeometry));
+    if (place != now.topLeft())
+        window().move(place);
+}
+
+// On a screen of another scale the native window keeps its size in device pixels, which is
+// another size in logical ones: the window is given its logical size again, and kept in view.
+void WindowManagerControl::fitToScreen()
+{
+    // Until the new screen's scale applies, the window's size says nothing of where it fits.
+    const QWindow *handle = window().windowHandle();
+    if (handle && handle->devicePixelRatio() != handle->screen()->devicePixelRatio())
+        return;
+    if (cardSize().isValid() && window().size() != cardSize()) {
+        window().setFixedSize(cardSize());
+        window().resize(cardSize());
+    }
+    keepInView();
+}
+
+void WindowManagerControl::aboutToShow(QWindow &handle)
+{
+    if (window().windowType() == Qt::Tool)
+        X11Desktop::addSkipTaskbarState(handle.winId());
+    _beingShown = &handle;
+}
+
+// Until the window manager shows the window, Qt's idea of where the window is comes from the
+// frame the manager is still building around it (openbox builds it at (0, 0), on another
+// monitor): fitting the window to that monitor would send that place back to the window with
+// its new size. Some managers (i3, herbstluftwm) place a new window their own way: they are
+// asked once more for the place, now that the window is theirs. Asked directly, since Qt does
+// not ask for the place it believes the window already has, and may not yet have heard where
+// the manager put it.
+void WindowManagerControl::shownByWindowManager(QWindow &handle)
+{
+    _beingShown = nullptr;
+    if (_placeAsked)
+        X11Desktop::requestPlace(handle.winId(),
+                                 devicePosition(*std::exchange(_placeAsked, std::nullopt)));
+    // Qt applies a new screen's scale only after telling of the new screen: Qt 6.4 by the time
+    // a queued call runs; Qt 6.6 and later (Debian 13) some events later, and then tell the
+    // window (below).
+    connect(&handle, &QWindow::screenChanged, this, &WindowManagerControl::fitToScreen,
+            Qt::QueuedConnection);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    window().installEventFilter(this);
+#endif
+}
+
+void WindowManagerControl::dragStarted(QWindow &handle)
+{
+    _pointerInWindow = QCursor::pos(handle.screen()) - window().pos();
+}
+
+bool WindowManagerControl::handOverMove(QWindow &handle)
+{
+    // Handed over only while the button is really down, not on a late event's word.
+    if (!X11Desktop::primaryButtonHeld(handle.winId())) {
+        endDrag();
+        return false;
+    }
+    // Qt hands the move over where the window manager offers it. One that took it holds the
+    // pointer: no more motion comes to us.
+    return handle.startSystemMove();
+}
+
+void WindowManagerControl::followPointer(const QMouseEvent &motion)
+{
+    // The pointer is ours until the release, wherever it goes: the window manager let go of
+    // it, or never had it.
+    if (!std::exchange(_pointerGrabbed, true))
+        window().windowHandle()->setMouseGrabEnabled(true);
+    window().move(motion.globalPosition().toPoint() - _pointerInWindow);
+}
+
+void WindowManagerControl::dragEnded(QWindow &handle)
+{
+    if (std::exchange(_pointerGrabbed, false))
+        handle.setMouseGrabEnabled(false);
+}
+
+RequestResult WindowManagerControl::keyboardMoveStarted(QWindow &handle)
+{
+    if (!X11Desktop::windowManagerMoves())
+        return RequestFailure{tr("keyboard move"),
+                              tr("the window manager cannot move windows from the keyboard")};
+    X11Desktop::startKeyboardMove(handle.winId(),
+                                  handle.geometry().center() * handle.devicePixelRatio());
+    return std::nullopt;
+}
+
+// Some window managers start a keyboard move without taking the keyboard, and then move the
+// window with the pointer until a click: the keys that end a keyboard move reach us instead,
+// and we end their move. The key goes on to the card.
+bool WindowManagerControl::keyboardMoveEndedByKey(QWindow &handle)
+{
+    X11Desktop::cancelMove(handle.winId());
+    return false;
+}
+
+bool WindowManagerControl::eventFilter(QObject *watched, QEvent *event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    if (watched == &window() && event->type() == QEvent::DevicePixelRatioChange)
+        fitToScreen();
+#endif
+    if (watched == _beingShown && event->type() == QEvent::Expose && _beingShown->isExposed())
+        shownByWindowManager(*_beingShown);
+    return QtWindowControl::eventFilter(watched, event);
+}

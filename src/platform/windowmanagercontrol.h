@@ -1,0 +1,40 @@
+#pragma once
+
+#include "qtwindowcontrol.h"
+
+#include <QPoint>
+
+#include <optional>
+
+// A window the window manager places and moves: on X11 (XWayland too) at the place the card asks
+// for, and on Wayland where the compositor puts it. From the moment it is made it keeps the
+// window whole on screen as screens come, go and change size.
+class WindowManagerControl final : public QtWindowControl
+{
+    Q_OBJECT
+
+public:
+    explicit WindowManagerControl(QWidget &window);
+
+    void setPosition(QPoint topLeft) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void aboutToShow(QWindow &window) override;
+    void keepInView() override;
+    void dragStarted(QWindow &window) override;
+    bool handOverMove(QWindow &window) override;
+    void followPointer(const QMouseEvent &motion) override;
+    void dragEnded(QWindow &window) override;
+    RequestResult keyboardMoveStarted(QWindow &window) override;
+    bool keyboardMoveEndedByKey(QWindow &window) override;
+
+private:
+    void fitToScreen();
+    void shownByWindowManager(QWindow &window);
+
+    std::optional<QPoint> _placeAsked; // until the window manager has shown the window
+    QWindow *_beingShown = nullptr;    // from the show request until the window manager shows it
+    QPoint _pointerInWindow;           // where the pointer holds the window, in logical pixels
+    bool _pointerGrabbed = false;
+};
