@@ -101,6 +101,8 @@ void TestAutostart::writesOrRemovesOnlyItsEntry_data()
     row("removes it", "old entry", "unset", config, noAutostart, 0, removed, false, notSet);
     row("removes it from XDG_CONFIG_HOME", "old entry", "elsewhere", "elsewhere/autostart",
         noAutostart, 0, removed, false, notSet);
+    row("removes a dangling link in its place", "dangling link", "unset", config, noAutostart, 0,
+        removed, false, notSet);
     row("leaves another entry", "other", "unset", config, noAutostart, 0, notSet, false, notSet);
     row("nothing to remove", "no folder", "unset", config, noAutostart, 0, notSet, false, notSet);
     const QString cannotRemove = "^tolvane: cannot remove %1: .+\\n$";
@@ -134,6 +136,8 @@ void TestAutostart::writesOrRemovesOnlyItsEntry()
         if (before == "old entry") {
             QFile old(entry);
             QVERIFY(old.open(QIODevice::WriteOnly) && old.write("[Desktop Entry]\nExec=old\n") > 0);
+        } else if (before == "dangling link") {
+            QVERIFY(QFile::link(home.filePath("gone.desktop"), entry));
         } else if (before == "entry is a folder") {
             // Neither written over nor removed, even by root.
             QVERIFY(QDir(autostart).mkdir(entryName));
@@ -167,7 +171,7 @@ void TestAutostart::writesOrRemovesOnlyItsEntry()
     } else if (entryAfter) {
         QCOMPARE(readAll(entry), expectedEntry());
     } else {
-        QVERIFY(!QFileInfo::exists(entry));
+        QVERIFY(!QFileInfo::exists(entry) && !QFileInfo(entry).isSymLink());
     }
     QVERIFY(!QFileInfo::exists(home.filePath("elsewhere/relative")));
     if (before == "file in the way")

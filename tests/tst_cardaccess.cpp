@@ -4,6 +4,7 @@
 #include "quests.h"
 
 #include <QAccessible>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -32,6 +33,14 @@ struct ActiveCard
         for (int i = 0; i < keys.count(); ++i)
             QTest::keyClick(fixture.cardWindow.windowHandle(), keys[i].key(),
                             keys[i].keyboardModifiers());
+    }
+
+    // What the window shows once the repaints asked for are done: only what they repainted
+    // changes on it.
+    QImage shown()
+    {
+        QCoreApplication::processEvents();
+        return fixture.cardWindow.screen()->grabWindow(fixture.cardWindow.winId()).toImage();
     }
 
     QString focused() const
@@ -262,10 +271,10 @@ void TestCardAccess::keys()
 void TestCardAccess::focusRingShowsOnlyAfterKeys()
 {
     ActiveCard active;
-    // The card as it is drawn with no ring: a ring shows as a clear change from it.
-    const QImage withoutRing = active.fixture.render();
+    // The card as it is shown with no ring: a ring shows as a clear change from it.
+    const QImage withoutRing = active.shown();
     const auto ringAt = [&](QPoint point) {
-        return !near(pixelAt(active.fixture.render(), point), pixelAt(withoutRing, point), 24);
+        return !near(pixelAt(active.shown(), point), pixelAt(withoutRing, point), 24);
     };
     QVERIFY(!ringAt(refreshRing));
     QVERIFY(!ringAt(exitRing));

@@ -3,6 +3,7 @@
 #include "pointer.h"
 #include "quests.h"
 
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVariantAnimation>
@@ -208,21 +209,44 @@ void TestCardControls::retargetedSpinGoesOnFromTheShownAngle()
 
 // The halves fixture is green on the left and yellow on the right; a quarter turn clockwise
 // puts green on top.
+// Each frame of a turn repaints only what the icon may cover, on the window as it is shown:
+// that must hold the icon whole at any angle, its turned corners too.
 void TestCardControls::spinIsPainted()
 {
     CardFixture fixture;
     QuestCard &card = fixture.mount();
+    fixture.cardWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.cardWindow));
     const QPoint top = (Card::refreshBox.center() + QPointF(0, -20)).toPoint();
     const QPoint left = (Card::refreshBox.center() + QPointF(-20, 0)).toPoint();
     const QColor green(0, 255, 0), yellow(255, 255, 0);
+    // Where the card is opaque, the window shows what a full render draws.
+    const auto shownAsRendered = [&] {
+        QCoreApplication::processEvents();
+        const QImage shown =
+            fixture.cardWindow.screen()->grabWindow(fixture.cardWindow.winId()).toImage();
+        const QImage rendered = fixture.render();
+        const QRect around = Card::refreshBox.toAlignedRect().adjusted(-12, -12, 12, 12);
+        for (int y = around.top(); y <= around.bottom(); ++y)
+            for (int x = around.left(); x <= around.right(); ++x)
+                if (pixelAt(rendered, {x, y}).alpha() == 255
+                    && !near(pixelAt(shown, {x, y}), pixelAt(rendered, {x, y})))
+                    return false;
+        return true;
+    };
 
     COMPARE_PIXEL(fixture.render(), left, green);
+    Pointer::move(card, onRefresh); // a sixteenth of a turn, the corners furthest out
+    spinOf(card).setCurrentTime(spinOf(card).duration());
+    QVERIFY(shownAsRendered());
     Pointer::tap(card, onRefresh);
     spinOf(card).setCurrentTime(spinOf(card).duration() / 2);
+    QVERIFY(shownAsRendered());
     COMPARE_PIXEL(fixture.render(), top, green);
     COMPARE_PIXEL(fixture.render(), left, yellow);
     spinOf(card).setCurrentTime(spinOf(card).duration());
     COMPARE_PIXEL(fixture.render(), left, yellow);
+    QVERIFY(shownAsRendered());
 }
 
 void TestCardControls::exitAsksToClose()

@@ -114,6 +114,9 @@ void TestCardLayers::shadowGoesBehindWhatIsThere()
         QPainter painter(&content);
         painter.fillRect(QRect(60, 60, 40, 40), Qt::red);
         painter.fillRect(QRect(100, 150, 40, 40), QColor(0, 0, 255, 128));
+        // An opaque run of exactly one scan block, which the scan steps over: the pixel after
+        // it is shaded still.
+        painter.fillRect(QRect(8, 120, 8, 20), Qt::green);
     }
     QImage image = content;
     castBoxShadow(image, box, boxRadius, cast);

@@ -36,6 +36,18 @@ public:
     void apply() { std::exchange(pending, nullptr)(); }
 };
 
+// Counts what reaches the card's own widget.
+class CardWidget final : public QWidget
+{
+public:
+    int keys = 0;
+    int paints = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent *) override { ++keys; }
+    void paintEvent(QPaintEvent *) override { ++paints; }
+};
+
 // The card's window as start-up shows it, a layer surface placed at `topLeft`.
 struct LayerCard
 {
@@ -61,7 +73,7 @@ struct LayerCard
         QCoreApplication::sendEvent(window.windowHandle(), &press);
     }
 
-    QWidget window;
+    CardWidget window;
     FakeLayerPlacement layer;
     LayerShellControl control{window, layer};
 };
@@ -80,6 +92,7 @@ private slots:
     void placedByMarginsOnItsOutput();
     void dragFollowsThePointerByItsMargins_data();
     void dragFollowsThePointerByItsMargins();
+    void keyboardMovesItByItsMargins_data();
     void keyboardMovesItByItsMargins();
 };
 
@@ -157,21 +170,66 @@ void TestLayerShellControl::dragFollowsThePointerByItsMargins()
     card.send(QEvent::MouseButtonRelease, positions[3], Qt::NoButton);
     card.send(QEvent::MouseMove, QPoint(100, 100));
     QCOMPARE(card.layer.margins.size(), 5);
+
+    // A second drag holds the card where that drag's press was.
+    card.send(QEvent::MouseButtonPress, QPoint(300, 200));
+    QVERIFY(!card.control.startDrag());
+    card.send(QEvent::MouseMove, QPoint(290, 195));
+    QCOMPARE(card.layer.margins.last(), QPoint(1510, 675));
 }
 
+void TestLayerShellControl::keyboardMovesItByItsMargins_data()
+{
+    // Keys pressed on the card once its keyboard move has started ("apply": the compositor
+    // places the card where it was last asked to be), the margins asked for after the first,
+    // and how many keys reached the card itself.
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QList<QPoint>>("margins");
+    QTest::addColumn<int>("reached");
+
+    QTest::newRow("each arrow, ten pixels")
+        << QStringList{"Left", "apply", "Down", "apply", "Right", "apply", "Up", "apply", "Up"}
+        << QList<QPoint>{{1090, 400}, {1090, 410}, {1100, 410}, {1100, 400}, {1100, 390}} << 0;
+    // The second is taken once the compositor has placed the card after the first.
+    QTest::newRow("two before the first is placed")
+        << QStringList{"Left", "Left", "apply"} << QList<QPoint>{{1090, 400}, {1080, 400}} << 0;
+    QTest::newRow("ended by Escape")
+        << QStringList{"Left", "apply", "Escape", "Up"} << QList<QPoint>{{1090, 400}} << 1;
+    QTest::newRow("ended by Return") << QStringList{"Return", "Left", "F5"} << QList<QPoint>{} << 2;
+    QTest::newRow("ended by a click") << QStringList{"press", "Right"} << QList<QPoint>{} << 1;
+    QTest::newRow("other keys go to the card")
+        << QStringList{"F5", "Down"} << QList<QPoint>{{1100, 410}} << 1;
+}
+
+// The arrow keys and the key that ends the move are the move's alone; each move is drawn at
+// once, so that its commit carries the new margins to the compositor.
 void TestLayerShellControl::keyboardMovesItByItsMargins()
 {
+    QFETCH(QStringList, events);
+    QFETCH(QList<QPoint>, margins);
+    QFETCH(int, reached);
+
+    const QHash<QString, Qt::Key> keys{{"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},
+                                       {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},
+                                       {"Escape", Qt::Key_Escape}, {"Return", Qt::Key_Return},
+                                       {"F5", Qt::Key_F5}};
     LayerCard card(QPoint(1100, 400));
+    QVERIFY(QTest::qWaitForWindowExposed(&card.window));
     QVERIFY(!card.control.startKeyboardMove());
-    card.key(Qt::Key_Left);
-    QCOMPARE(card.layer.margins.last(), QPoint(1090, 400));
-    card.layer.apply();
-    card.key(Qt::Key_Down);
-    QCOMPARE(card.layer.margins.last(), QPoint(1090, 410));
-    card.layer.apply();
-    card.key(Qt::Key_Escape);
-    card.key(Qt::Key_Up);
-    QCOMPARE(card.layer.margins.size(), 3);
+    for (const QString &event : events) {
+        const qsizetype moves = card.layer.margins.size();
+        const int paints = card.window.paints;
+        if (event == "apply")
+            card.layer.apply();
+        else if (event == "press")
+            card.send(QEvent::MouseButtonPress, QPoint(10, 10));
+        else
+            card.key(keys.value(event));
+        if (card.layer.margins.size() > moves)
+            QVERIFY2(card.window.paints > paints, qPrintable(event + " was not drawn"));
+    }
+    QCOMPARE(card.layer.margins.mid(1), margins);
+    QCOMPARE(card.window.keys, reached);
 }
 
 QTEST_MAIN(TestLayerShellControl)

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <xcb/xcb.h>
+
 namespace {
 using MoveData = std::array<uint32_t, 5>;
 } // namespace
@@ -24,7 +26,8 @@ void TestX11Desktop::moveRequests_data()
     QTest::addColumn<MoveData>("data");
 
     // x, y, the direction (EWMH: 10 a move by keyboard, 11 its cancellation), no button, and
-    // the source: an application, not a pager.
+    // the source: an application, not a pager. Each is sent as EWMH has it, to the window
+    // manager's redirect and to whatever follows the root window's children.
     QTest::newRow("keyboard move")
         << X11Desktop::MoveRequest::Keyboard << QPoint(1300, 600) << MoveData{1300, 600, 10, 0, 1};
     QTest::newRow("its end") << X11Desktop::MoveRequest::Cancel << QPoint()
@@ -37,7 +40,10 @@ void TestX11Desktop::moveRequests()
     QFETCH(QPoint, from);
     QFETCH(MoveData, data);
 
-    QCOMPARE(X11Desktop::moveResizeData(request, from), data);
+    const X11Desktop::MoveResizeMessage message = X11Desktop::moveResizeMessage(request, from);
+    QCOMPARE(message.data, data);
+    QCOMPARE(message.eventMask,
+             uint32_t(XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY));
 }
 
 // Offscreen, as on Wayland: no window manager offers a move, and the pointer's events are all

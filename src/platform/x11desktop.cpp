@@ -29,7 +29,7 @@ xcb_window_t rootWindow(xcb_connection_t *connection)
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
-void requestMove(WId window, X11Desktop::MoveRequest request, QPoint from)
+void requestMove(WId window, X11Desktop::MoveRequest move, QPoint from)
 {
     xcb_connection_t *x11 = connection();
     if (!x11)
@@ -39,10 +39,9 @@ void requestMove(WId window, X11Desktop::MoveRequest request, QPoint from)
     message.format = 32;
     message.window = xcb_window_t(window);
     message.type = internAtom(x11, "_NET_WM_MOVERESIZE");
-    const auto data = X11Desktop::moveResizeData(request, from);
-    std::copy(data.begin(), data.end(), message.data.data32);
-    xcb_send_event(x11, false, rootWindow(x11),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    const X11Desktop::MoveResizeMessage request = X11Desktop::moveResizeMessage(move, from);
+    std::copy(request.data.begin(), request.data.end(), message.data.data32);
+    xcb_send_event(x11, false, rootWindow(x11), request.eventMask,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(x11);
 }
@@ -51,12 +50,14 @@ void requestMove(WId window, X11Desktop::MoveRequest request, QPoint from)
 
 namespace X11Desktop {
 
-std::array<uint32_t, 5> moveResizeData(MoveRequest request, QPoint from)
+MoveResizeMessage moveResizeMessage(MoveRequest request, QPoint from)
 {
-    // EWMH's directions; the button is none, and the request comes from an application.
+    // EWMH's directions; the button is none, and the request comes from an application. Sent
+    // as EWMH has every client message to the window manager sent.
     const uint32_t direction = request == MoveRequest::Keyboard ? 10 : 11;
     constexpr uint32_t noButton = 0, fromApplication = 1;
-    return {uint32_t(from.x()), uint32_t(from.y()), direction, noButton, fromApplication};
+    return {XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+            {uint32_t(from.x()), uint32_t(from.y()), direction, noButton, fromApplication}};
 }
 
 void addSkipTaskbarState(WId window)

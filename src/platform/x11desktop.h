@@ -30,8 +30,15 @@ bool windowManagerMoves();
 void startKeyboardMove(WId window, QPoint from);
 void cancelMove(WId window);
 
-// The five data words of the _NET_WM_MOVERESIZE message those two send.
+// The _NET_WM_MOVERESIZE message those two send to the root window: the events it goes as,
+// which the window manager listens for, and its five data words.
 enum class MoveRequest { Keyboard, Cancel };
-std::array<uint32_t, 5> moveResizeData(MoveRequest request, QPoint from);
+struct MoveResizeMessage
+{
+    uint32_t eventMask;
+    std::array<uint32_t, 5> data;
+    bool operator==(const MoveResizeMessage &) const = default;
+};
+MoveResizeMessage moveResizeMessage(MoveRequest request, QPoint from);
 
 } // namespace X11Desktop

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # A window manager that says it moves windows (_NET_WM_MOVERESIZE in _NET_SUPPORTED) and then
 # never takes the pointer: once its chance has passed, the card follows the pointer itself,
-# holding it, so that a jump of the pointer out of the card still moves the card.
+# holding it, so that a jump of the pointer out of the card still moves the card, and letting it
+# go with the release. POINTER_DRIVER says whether the pointer is held.
 TOLVANE_NO_WM=1
 source "$(dirname "$0")/session.sh"
+: "${POINTER_DRIVER:?path of the pointer driver}"
 start_session
 xprop -root -f _NET_SUPPORTED 32a -set _NET_SUPPORTED _NET_WM_MOVERESIZE
 start_tolvane
@@ -16,6 +18,7 @@ xdotool mousemove 1200 500 click 1 sleep 0.1 mousedown 1 sleep 0.1 \
 [[ $(window_position) == "900 300" ]] || fail "after the drag the card is at $(window_position), not 900 300"
 xdotool mouseup 1 sleep 0.2 mousemove 1300 600 sleep 0.3
 [[ $(window_position) == "900 300" ]] || fail "after the release the card moved on to $(window_position)"
+[[ $(echo grab | "$POINTER_DRIVER") == free ]] || fail "after the release the card still holds the pointer"
 
 exit_tolvane
 echo "PASS: the card follows the pointer when the window manager does not take it"

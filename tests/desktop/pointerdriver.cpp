@@ -1,5 +1,6 @@
 // Plays pointer input read from stdin through XTest, one line each:
 //   move X Y | down BUTTON | up BUTTON | sleep MILLISECONDS
+// or says whether another client holds the pointer: grab prints "free" or "held".
 // The server moves the pointer as soon as a motion arrives but delivers queued button events
 // later, so a release followed at once by a move could be reported at the new place. After
 // every button event this waits until the server shows the button in its new state.
@@ -48,6 +49,13 @@ int main()
             // Buttons 4 and up have no state bit; the wheel is not used here.
             while (button <= 3 && buttonHeld(display, button) != press)
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
+        } else if (command == "grab") {
+            const int status =
+                XGrabPointer(display, DefaultRootWindow(display), False, ButtonPressMask,
+                             GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
+            XUngrabPointer(display, CurrentTime);
+            XSync(display, False);
+            std::cout << (status == GrabSuccess ? "free" : "held") << std::endl;
         } else if (command == "sleep") {
             int milliseconds;
             std::cin >> milliseconds;

@@ -79,6 +79,27 @@ Components: main
 SOURCES
 expect "deb822: a disabled source, fields over several lines" http://first.example.org/debian
 
+cat >"$apt/sources.list.d/debian.sources" <<'SOURCES'
+Types: deb
+URIs: http://first.example.org/debian
+Suites: bookworm
+Components: main
+
+Types: deb
+URIs: http://second.example.org/debian
+Suites: bookworm
+Components: main
+SOURCES
+expect "deb822: two sources of the release, the first wins" http://first.example.org/debian
+
+cat >"$apt/sources.list" <<'LIST'
+deb http://main.example.org/debian bookworm main
+LIST
+cat >"$apt/sources.list.d/other.list" <<'LIST'
+deb http://other.example.org/debian bullseye main
+LIST
+expect "sources.list first, a later file without one" http://main.example.org/debian
+
 cat >"$apt/sources.list" <<'LIST'
 deb http://old.example.org/debian bullseye main
 deb-src http://source.example.org/debian bookworm main

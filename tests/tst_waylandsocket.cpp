@@ -1,0 +1,119 @@
+#include "waylandsocket.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstring>
+
+namespace {
+
+// A socket listening at `path`, which may fill the whole address, without a terminating zero,
+// as Linux allows; closed with the object.
+class Listener
+{
+public:
+    explicit Listener(const QByteArray &path)
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (path.isEmpty() || path.size() > qsizetype(sizeof address.sun_path))
+            return;
+        std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+        _socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + std::size_t(path.size()));
+        if (::bind(_socket, reinterpret_cast<const sockaddr *>(&address), length) != 0
+            || ::listen(_socket, 1) != 0)
+            qFatal("cannot listen at %s", path.constData());
+    }
+    ~Listener()
+    {
+        if (_socket >= 0)
+            ::close(_socket);
+    }
+    Listener(const Listener &) = delete;
+    Listener &operator=(const Listener &) = delete;
+
+private:
+    int _socket = -1;
+};
+
+} // namespace
+
+class TestWaylandSocket : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void connectsAsLibwaylandDoes_data();
+    void connectsAsLibwaylandDoes();
+};
+
+void TestWaylandSocket::connectsAsLibwaylandDoes_data()
+{
+    // Paths below a fresh folder: XDG_RUNTIME_DIR, WAYLAND_DISPLAY (as given, or the folder's
+    // path with "/" and this many characters in all, when a number) and where a compositor
+    // listens.
+    QTest::addColumn<QString>("runtimeDir");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("listening");
+    QTest::addColumn<bool>("connects");
+
+    QTest::newRow("a name in the runtime folder") << "run"
+                                                  << "wayland-1"
+                                                  << "run/wayland-1" << true;
+    QTest::newRow("a name in another runtime folder") << "other"
+                                                      << "wayland-1"
+                                                      << "run/wayland-1" << false;
+    QTest::newRow("a path, whatever the runtime folder") << "other"
+                                                         << "/run/wayland-1"
+                                                         << "run/wayland-1" << true;
+    QTest::newRow("no compositor there") << "run"
+                                         << "wayland-2"
+                                         << "run/wayland-1" << false;
+    // The address must hold the path and its terminating zero: 108 bytes in all.
+    QTest::newRow("the longest path an address holds") << "run"
+                                                       << "107"
+                                                       << "107" << true;
+    QTest::newRow("a path one longer") << "run"
+                                       << "108"
+                                       << "108" << false;
+}
+
+void TestWaylandSocket::connectsAsLibwaylandDoes()
+{
+    QFETCH(QString, runtimeDir);
+    QFETCH(QString, display);
+    QFETCH(QString, listening);
+    QFETCH(bool, connects);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("run")));
+    const QString base = folder.path() + '/';
+    // A path of that many characters in all, in the folder.
+    const auto path = [&](const QString &given) {
+        bool isLength = false;
+        const int length = given.toInt(&isLength);
+        if (!isLength)
+            return given.startsWith('/') ? base + given.mid(1) : base + given;
+        return base + QString(length - base.size(), QLatin1Char('s'));
+    };
+    qputenv("XDG_RUNTIME_DIR", path(runtimeDir).toLocal8Bit());
+    const Listener compositor(path(listening).toLocal8Bit());
+    const QByteArray waylandDisplay = display.startsWith('/') || display.toInt() > 0
+                                          ? path(display).toLocal8Bit()
+                                          : display.toLocal8Bit();
+
+    const int socket = connectedWaylandSocket(waylandDisplay);
+    QCOMPARE(socket >= 0, connects);
+    if (socket >= 0)
+        ::close(socket);
+}
+
+QTEST_GUILESS_MAIN(TestWaylandSocket)
+#include "tst_waylandsocket.moc"
