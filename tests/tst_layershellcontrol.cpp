@@ -94,6 +94,8 @@ private slots:
     void dragFollowsThePointerByItsMargins();
     void keyboardMovesItByItsMargins_data();
     void keyboardMovesItByItsMargins();
+    void comesBackWholeOnTheOutputLeft_data();
+    void comesBackWholeOnTheOutputLeft();
 };
 
 void TestLayerShellControl::initTestCase()
@@ -230,6 +232,51 @@ void TestLayerShellControl::keyboardMovesItByItsMargins()
     }
     QCOMPARE(card.layer.margins.mid(1), margins);
     QCOMPARE(card.window.keys, reached);
+}
+
+void TestLayerShellControl::comesBackWholeOnTheOutputLeft_data()
+{
+    // Where the card is on the desktop, the output that goes, the card's output and margins
+    // after, and whether it was made anew there.
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("gone");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QPoint>("margins");
+    QTest::addColumn<bool>("madeAnew");
+
+    QTest::newRow("the card's output, left of the other") << QPoint(1100, 400) << "left"
+                                                          << "right" << QPoint(0, 400) << true;
+    QTest::newRow("the card's output, right of the other") << QPoint(2000, 700) << "right"
+                                                           << "left" << QPoint(1520, 624) << true;
+    QTest::newRow("another output") << QPoint(1100, 400) << "right"
+                                    << "left" << QPoint(1100, 400) << false;
+}
+
+// Qt tells of an output that goes while it still lists it. The card then moves on from its new
+// place, by margins on its new output.
+void TestLayerShellControl::comesBackWholeOnTheOutputLeft()
+{
+    QFETCH(QPoint, at);
+    QFETCH(QString, gone);
+    QFETCH(QString, screen);
+    QFETCH(QPoint, margins);
+    QFETCH(bool, madeAnew);
+
+    LayerCard card(at);
+    QVERIFY(QTest::qWaitForWindowExposed(&card.window));
+    const qsizetype attached = card.layer.margins.size();
+    for (QScreen *output : QGuiApplication::screens())
+        if (output->name() == gone)
+            emit qGuiApp->screenRemoved(output);
+    QCoreApplication::processEvents();
+    QCOMPARE(card.layer.screen, screen);
+    QCOMPARE(card.layer.margins.size(), attached + (madeAnew ? 1 : 0));
+    QCOMPARE(card.layer.margins.last(), margins);
+    QVERIFY(card.window.isVisible());
+
+    QVERIFY(!card.control.startKeyboardMove());
+    card.key(Qt::Key_Up);
+    QCOMPARE(card.layer.margins.last(), margins - QPoint(0, 10));
 }
 
 QTEST_MAIN(TestLayerShellControl)

@@ -15,8 +15,8 @@ class LayerPlacement
 public:
     virtual ~LayerPlacement() = default;
 
-    // Makes `window`, made but not yet shown, a layer surface on `screen`, `margins` from its
-    // top-left corner.
+    // Makes `window`, made but not shown, a layer surface on `screen`, `margins` from its
+    // top-left corner; again after it was hidden, to go on another output.
     virtual void attach(QWindow &window, QScreen &screen, QPoint margins) = 0;
     // Moves the shown surface to `margins`, which the compositor takes with the surface's next
     // commit: the caller draws the window at once. `applied` runs once the compositor has placed

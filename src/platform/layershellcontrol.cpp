@@ -18,7 +18,9 @@ constexpr int keyboardMoveStep = 10;
 LayerShellControl::LayerShellControl(QWidget &window, LayerPlacement &layer)
     : QtWindowControl(window)
     , _layer(layer)
-{}
+{
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &LayerShellControl::outputRemoved);
+}
 
 // Margins from the top-left corner of the output that holds the place (or, where none does, of
 // the nearest one), which keep the card whole on that output. The compositor measures them from
@@ -73,6 +75,34 @@ void LayerShellControl::moveTo(QPoint wanted)
     });
     // The new margins go out with the next commit.
     window().repaint(QRect(0, 0, 1, 1));
+}
+
+// A surface stays on its output, shown by no one once the output has gone: the card goes where
+// it was on the desktop, brought whole onto the nearest output left.
+void LayerShellControl::outputRemoved(QScreen *output)
+{
+    if (output != _screen || !window().isVisible())
+        return;
+    const QRect card(output->geometry().topLeft() + _margins, window().size());
+    QList<QRect> left;
+    for (const QScreen *screen : QGuiApplication::screens())
+        if (screen != output)
+            left << screen->geometry();
+    if (left.isEmpty())
+        return;
+    // Qt forgets the output only after telling.
+    QMetaObject::invokeMethod(
+        this, [this, place = placedWithin(card, left)] { mapAnewAt(place); }, Qt::QueuedConnection);
+}
+
+// A shown surface cannot change its output: it is made anew on the other one.
+void LayerShellControl::mapAnewAt(QPoint topLeft)
+{
+    setPosition(topLeft);
+    _next.reset();
+    window().hide();
+    _layer.attach(*window().windowHandle(), *_screen, _margins);
+    window().show();
 }
 
 // A layer surface's position on the desktop is the compositor's alone: the card goes by

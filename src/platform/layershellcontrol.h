@@ -11,7 +11,8 @@
 class LayerPlacement;
 
 // A window that is a layer surface: placed and moved by its margins from the top-left corner of
-// an output, whole on that output, and moved with the arrow keys by itself.
+// an output, whole on that output, and moved with the arrow keys by itself. When its output goes,
+// it is placed anew on the nearest output left.
 class LayerShellControl final : public QtWindowControl
 {
     Q_OBJECT
@@ -33,6 +34,8 @@ protected:
 private:
     QPoint marginsOnOutput(QPoint wanted) const;
     void moveTo(QPoint wanted);
+    void outputRemoved(QScreen *output);
+    void mapAnewAt(QPoint topLeft);
 
     LayerPlacement &_layer;
     QPointer<QScreen> _screen;   // the output the surface is on

@@ -74,6 +74,8 @@ void LayerSurface::attach(QWindow &window, QScreen &screen, QPoint margins)
     // The keyboard once the card is clicked, as any window has it.
     _surface->setKeyboardInteractivity(LayerShellQt::Window::KeyboardInteractivityOnDemand);
     _surface->setMargins(QMargins(margins.x(), margins.y(), 0, 0));
+    // A surface whose output goes is placed anew on another, not closed with the card in it.
+    _surface->setCloseOnDismissed(false);
 }
 
 void LayerSurface::moveTo(QPoint margins, std::function<void()> applied)

@@ -5,8 +5,9 @@
 # by the output's scale, with no frame; it is in no window list. Where the compositor takes a
 # virtual pointer and keyboard (sway, labwc), a double press held and moved by
 # (-200, -100) moves it so far, F5 after a click on it changes the quest, and the exit tap ends
-# it with status 0. Each compositor runs as a user the test adds and removes (sway refuses
-# root), with a configuration of the test's own.
+# it with status 0. On sway, a card started again stays alive and whole when its output goes:
+# it comes back on the output left, where a second start finds it. Each compositor runs as a
+# user the test adds and removes (sway refuses root), with a configuration of the test's own.
 source "$(dirname "$0")/session.sh"
 compositor=${1:?sway, labwc or kwin}
 scale=${2:-1}
@@ -26,7 +27,8 @@ remember="env > $USER_RUNTIME/environment.part && mv $USER_RUNTIME/environment.p
 wlroots=(WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman)
 case $compositor in
 sway)
-    printf '%s\n' "output HEADLESS-1 mode ${width}x$height scale $scale" \
+    printf '%s\n' "output HEADLESS-1 mode ${width}x$height scale $scale position 0 0" \
+        "output HEADLESS-2 mode ${width}x$height scale $scale position 1920 0" \
         'output * bg #3366aa solid_color' "exec sh -c '$remember'" >"$USER_RUNTIME/config"
     run=(env "${wlroots[@]}" sway -c "$USER_RUNTIME/config")
     ;;
@@ -160,4 +162,30 @@ box=$(card_box after-drag)
 at $((900 + 295)) $((300 + 355))
 pointer "sleep 200" press release
 expect_exit_zero "the exit tap" 3
+
+if [[ $compositor == sway ]]; then
+    # A session bus of the user's, on which a second start finds the card.
+    read -r bus_pid < <("${as_user[@]}" dbus-daemon --session --fork \
+        --address="unix:path=$USER_RUNTIME/bus" --print-pid=1)
+    cleanup_hooks=("kill $bus_pid" "${cleanup_hooks[@]}")
+    environment+=(DBUS_SESSION_BUS_ADDRESS="unix:path=$USER_RUNTIME/bus")
+    as_compositor_user "$TOLVANE" >"$ARTIFACTS/again.stdout" 2>"$ARTIFACTS/again.stderr" &
+    TOLVANE_PID=$!
+    cleanup_hooks=("kill $TOLVANE_PID 2>/dev/null; wait $TOLVANE_PID" "${cleanup_hooks[@]}")
+    wait_for 15 shown || fail "no card of ${side}x$side when started again: $(card_box start)"
+    # A second output, right of the first; then the first goes. The screenshot holds the second
+    # alone: the card at (1920, 400) of the desktop is at (0, 400) of it.
+    as_compositor_user swaymsg create_output >/dev/null
+    as_compositor_user swaymsg output HEADLESS-1 disable >/dev/null
+    read -r _ y2 < <(expected 0 400)
+    on_second() { [[ $(card_box output-gone) == "${side}x$side+0+$y2" ]]; }
+    wait_for 5 on_second \
+        || fail "with its output gone the card's pixels are at $(card_box output-gone), not ${side}x$side+0+$y2"
+    kill -0 "$TOLVANE_PID" 2>/dev/null || fail "the card ended when its output went"
+    status=0
+    timeout 10 "${as_user[@]}" env "${environment[@]}" "$TOLVANE" >/dev/null 2>&1 || status=$?
+    ((status == 0)) || fail "a second start after the output went ended with status $status"
+    on_second || fail "after a second start the card's pixels are at $(card_box output-gone)"
+    echo "PASS: on sway the card comes back whole on the output left, where a second start finds it"
+fi
 echo "PASS: natively on $compositor at scale $scale: at (1100, 400), frameless, in no window list; F5, the drag and the exit tap answer"
