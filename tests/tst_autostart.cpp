@@ -205,6 +205,8 @@ void TestAutostart::startsTheProgramAsRun_data()
                                     << "Exec=%1/100%%/tolvane";
     QTest::newRow("a dollar sign and a percent sign") << "a b$c/tol%vane"
                                                       << "Exec=\"%1/a b\\\\$c/tol%%vane\"";
+    QTest::newRow("a line break") << "new\nline/tolvane"
+                                  << "Exec=\"%1/new\\nline/tolvane\"";
     QTest::newRow("quotes and a backslash") << "it's \"here\"\\/tolvane"
                                             << "Exec=\"%1/it's \\\\\"here\\\\\"\\\\\\\\/tolvane\"";
 }

@@ -182,25 +182,30 @@ void TestLayerShellControl::dragFollowsThePointerByItsMargins()
 
 void TestLayerShellControl::keyboardMovesItByItsMargins_data()
 {
-    // Keys pressed on the card once its keyboard move has started ("apply": the compositor
-    // places the card where it was last asked to be), the margins asked for after the first,
-    // and how many keys reached the card itself.
+    // Keys pressed on the card ("Alt+F7": its keyboard move is asked for; "apply": the
+    // compositor places the card where it was last asked to be), the margins asked for after
+    // the first, and how many keys reached the card itself.
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<QList<QPoint>>("margins");
     QTest::addColumn<int>("reached");
 
     QTest::newRow("each arrow, ten pixels")
-        << QStringList{"Left", "apply", "Down", "apply", "Right", "apply", "Up", "apply", "Up"}
+        << QStringList{"Alt+F7", "Left",  "apply", "Down",  "apply",
+                       "Right",  "apply", "Up",    "apply", "Up"}
         << QList<QPoint>{{1090, 400}, {1090, 410}, {1100, 410}, {1100, 400}, {1100, 390}} << 0;
     // The second is taken once the compositor has placed the card after the first.
     QTest::newRow("two before the first is placed")
-        << QStringList{"Left", "Left", "apply"} << QList<QPoint>{{1090, 400}, {1080, 400}} << 0;
-    QTest::newRow("ended by Escape")
-        << QStringList{"Left", "apply", "Escape", "Up"} << QList<QPoint>{{1090, 400}} << 1;
-    QTest::newRow("ended by Return") << QStringList{"Return", "Left", "F5"} << QList<QPoint>{} << 2;
-    QTest::newRow("ended by a click") << QStringList{"press", "Right"} << QList<QPoint>{} << 1;
+        << QStringList{"Alt+F7", "Left", "Left", "apply"} << QList<QPoint>{{1090, 400}, {1080, 400}}
+        << 0;
+    QTest::newRow("ended by Escape") << QStringList{"Alt+F7", "Left", "apply", "Escape", "Up"}
+                                     << QList<QPoint>{{1090, 400}} << 1;
+    QTest::newRow("ended by Return")
+        << QStringList{"Alt+F7", "Return", "Left", "F5"} << QList<QPoint>{} << 2;
+    QTest::newRow("ended by a click")
+        << QStringList{"Alt+F7", "press", "Right"} << QList<QPoint>{} << 1;
     QTest::newRow("other keys go to the card")
-        << QStringList{"F5", "Down"} << QList<QPoint>{{1100, 410}} << 1;
+        << QStringList{"Alt+F7", "F5", "Down"} << QList<QPoint>{{1100, 410}} << 1;
+    QTest::newRow("no move asked for") << QStringList{"Left", "Return"} << QList<QPoint>{} << 2;
 }
 
 // The arrow keys and the key that ends the move are the move's alone; each move is drawn at
@@ -217,11 +222,12 @@ void TestLayerShellControl::keyboardMovesItByItsMargins()
                                        {"F5", Qt::Key_F5}};
     LayerCard card(QPoint(1100, 400));
     QVERIFY(QTest::qWaitForWindowExposed(&card.window));
-    QVERIFY(!card.control.startKeyboardMove());
     for (const QString &event : events) {
         const qsizetype moves = card.layer.margins.size();
         const int paints = card.window.paints;
-        if (event == "apply")
+        if (event == "Alt+F7")
+            QVERIFY(!card.control.startKeyboardMove());
+        else if (event == "apply")
             card.layer.apply();
         else if (event == "press")
             card.send(QEvent::MouseButtonPress, QPoint(10, 10));

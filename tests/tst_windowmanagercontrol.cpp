@@ -32,6 +32,8 @@ private slots:
     void framesPlacesAndShows();
     void placesTheWindowWhereItIsSeenWhole();
     void comesForwardOnlyOnceStartUpHasShownIt();
+    void comesBackWholeWhenScreensChange_data();
+    void comesBackWholeWhenScreensChange();
     void dragNeedsAShownWindow();
     void dragFollowsThePointerWhileItsPressLasts_data();
     void dragFollowsThePointerWhileItsPressLasts();
@@ -135,6 +137,43 @@ void TestWindowManagerControl::comesForwardOnlyOnceStartUpHasShownIt()
     QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
+void TestWindowManagerControl::comesBackWholeWhenScreensChange_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *change :
+         {"screen resized", "screen added", "screen removed", "brought forward"})
+        QTest::newRow(change) << change;
+}
+
+// Left partly off the screen, the shown card comes back whole on it when the screens change, or
+// when another start brings it forward.
+void TestWindowManagerControl::comesBackWholeWhenScreensChange()
+{
+    QFETCH(QString, change);
+
+    QWidget window;
+    WindowManagerControl control(window);
+    control.prepareForShowing(cardOptions);
+    control.setPosition(QPoint(0, 0));
+    control.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    window.move(area.right() - 100, area.bottom() - 100);
+
+    if (change == "screen resized")
+        emit screen->availableGeometryChanged(area);
+    else if (change == "screen added")
+        emit qGuiApp->screenAdded(screen);
+    else if (change == "screen removed")
+        emit qGuiApp->screenRemoved(screen);
+    else
+        control.bringForward();
+    QCoreApplication::processEvents();
+    // Frame and all, moved no further than that takes.
+    QCOMPARE(window.frameGeometry().bottomRight(), area.bottomRight());
+}
+
 void TestWindowManagerControl::dragNeedsAShownWindow()
 {
     QWidget window;
@@ -175,7 +214,7 @@ void TestWindowManagerControl::dragFollowsThePointerWhileItsPressLasts()
     WindowManagerControl control(window);
     window.setFixedSize(400, 400);
     window.move(300, 200);
-    window.show();
+    control.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QPoint start = window.pos();
     const QPoint press = window.mapToGlobal(QPoint(120, 80));
@@ -238,6 +277,7 @@ void TestWindowManagerControl::aFullScreenWindowIsNotDragged()
 {
     QWidget window;
     WindowManagerControl control(window);
+    control.show();
     window.showFullScreen();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QPoint start = window.pos();

@@ -50,7 +50,8 @@ void QtWindowControl::show()
     // The native window is made once, here, with every flag already final.
     _window.winId();
     aboutToShow(*_window.windowHandle());
-    watch();
+    // Its events are watched from now on: drags, keyboard moves, and what the subclasses need.
+    _window.windowHandle()->installEventFilter(this);
     _window.setWindowState(_window.windowState() & ~Qt::WindowMinimized);
     _window.show();
 }
@@ -80,12 +81,6 @@ RequestResult QtWindowControl::close()
     return std::nullopt;
 }
 
-// The native window's events are watched from the first request that needs them on.
-void QtWindowControl::watch()
-{
-    _window.windowHandle()->installEventFilter(this);
-}
-
 RequestResult QtWindowControl::startDrag()
 {
     QWindow *window = _window.windowHandle();
@@ -95,7 +90,6 @@ RequestResult QtWindowControl::startDrag()
         endDrag();
         _drag.arm();
         dragStarted(*window);
-        watch();
     }
     return std::nullopt;
 }
@@ -146,7 +140,6 @@ RequestResult QtWindowControl::startKeyboardMove()
     if (RequestResult failure = keyboardMoveStarted(*window))
         return failure;
     _keyboardMoving = true;
-    watch();
     return std::nullopt;
 }
 

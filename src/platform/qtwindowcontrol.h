@@ -65,7 +65,6 @@ protected:
 
 private:
     void setWindowFlag(Qt::WindowType flag, bool on);
-    void watch();
     void followDrag(QWindow &window, QEvent *event);
     bool watchKeyboardMove(QWindow &window, QEvent *event);
 
