@@ -20,6 +20,10 @@ require "${command_of[$compositor]}" grim wtype wlr-randr useradd userdel setpri
     dbus-run-session convert
 add_test_user tolvane-layer-$$ TOLVANE WAYLAND_POINTER
 
+# A session bus of the user's, for the compositor and its programs: KWin wants one, and a second
+# start finds the card through it.
+read -r bus_pid < <("${as_user[@]}" dbus-daemon --session --fork \
+    --address="unix:path=$USER_RUNTIME/bus" --print-pid=1)
 # The output's mode: 1920 x 1080 logical pixels at the scale.
 read -r width height < <(python3 -c "print(round(1920 * $scale), round(1080 * $scale))")
 # Each compositor writes the environment it gives its programs into $USER_RUNTIME/environment.
@@ -40,19 +44,24 @@ labwc)
     run=(env "${wlroots[@]}" labwc -C "$USER_RUNTIME/labwc" -s "sh -c '$remember'")
     ;;
 kwin)
-    # KWin wants a session bus; its programs get the test's own.
-    run=(dbus-run-session -- kwin_wayland --virtual --xwayland --no-lockscreen --no-global-shortcuts
-        --width "$width" --height "$height" --scale "$scale" "sh -c '$remember; exec sleep 3600'")
+    # Its session command, which keeps it running, says its process id, to be ended by it.
+    run=(kwin_wayland --virtual --xwayland --no-lockscreen --no-global-shortcuts
+        --width "$width" --height "$height" --scale "$scale"
+        "sh -c 'echo \$\$ >$USER_RUNTIME/session.pid; $remember; exec sleep 3600'")
     ;;
 esac
 chown -R "$TEST_USER:" "$USER_RUNTIME"
 "${as_user[@]}" env HOME="$USER_RUNTIME" XDG_RUNTIME_DIR="$USER_RUNTIME" XDG_CONFIG_HOME="$USER_RUNTIME/config-home" \
-    XDG_CONFIG_DIRS="$USER_RUNTIME/config-home" "${run[@]}" >"$ARTIFACTS/$compositor.log" 2>&1 &
+    XDG_CONFIG_DIRS="$USER_RUNTIME/config-home" DBUS_SESSION_BUS_ADDRESS="unix:path=$USER_RUNTIME/bus" \
+    "${run[@]}" >"$ARTIFACTS/$compositor.log" 2>&1 &
 compositor_pid=$!
-# The user goes once the compositor and the card, which run as the user, have ended.
-cleanup_hooks+=("kill $compositor_pid; wait $compositor_pid; userdel $TEST_USER")
+# The user goes once the compositor, the bus and the card, which run as the user, have ended.
+cleanup_hooks+=("kill $compositor_pid; wait $compositor_pid; kill $bus_pid; userdel $TEST_USER")
 wait_for 20 test -s "$USER_RUNTIME/environment" \
     || fail "$compositor did not start: $(tail -5 "$ARTIFACTS/$compositor.log")"
+if [[ -s $USER_RUNTIME/session.pid ]]; then
+    cleanup_hooks=("kill $(cat "$USER_RUNTIME/session.pid")" "${cleanup_hooks[@]}")
+fi
 mapfile -t environment < <(grep -E '^(WAYLAND_DISPLAY|DISPLAY|SWAYSOCK|XDG_RUNTIME_DIR|DBUS_SESSION_BUS_ADDRESS)=' "$USER_RUNTIME/environment")
 environment+=("${sanitizer_environment[@]}" HOME="$USER_RUNTIME" LANG=C.UTF-8)
 as_compositor_user() { "${as_user[@]}" env "${environment[@]}" "$@"; }
@@ -64,7 +73,7 @@ if [[ $compositor == labwc ]]; then
         || fail "labwc's output could not be sized"
 fi
 
-as_compositor_user "$TOLVANE" >"$ARTIFACTS/tolvane.stdout" 2>"$ARTIFACTS/tolvane.stderr" &
+"${as_user[@]}" env "${environment[@]}" "$TOLVANE" >"$ARTIFACTS/tolvane.stdout" 2>"$ARTIFACTS/tolvane.stderr" &
 TOLVANE_PID=$!
 cleanup_hooks=("kill $TOLVANE_PID 2>/dev/null; wait $TOLVANE_PID" "${cleanup_hooks[@]}")
 
@@ -164,12 +173,7 @@ pointer "sleep 200" press release
 expect_exit_zero "the exit tap" 3
 
 if [[ $compositor == sway ]]; then
-    # A session bus of the user's, on which a second start finds the card.
-    read -r bus_pid < <("${as_user[@]}" dbus-daemon --session --fork \
-        --address="unix:path=$USER_RUNTIME/bus" --print-pid=1)
-    cleanup_hooks=("kill $bus_pid" "${cleanup_hooks[@]}")
-    environment+=(DBUS_SESSION_BUS_ADDRESS="unix:path=$USER_RUNTIME/bus")
-    as_compositor_user "$TOLVANE" >"$ARTIFACTS/again.stdout" 2>"$ARTIFACTS/again.stderr" &
+    "${as_user[@]}" env "${environment[@]}" "$TOLVANE" >"$ARTIFACTS/again.stdout" 2>"$ARTIFACTS/again.stderr" &
     TOLVANE_PID=$!
     cleanup_hooks=("kill $TOLVANE_PID 2>/dev/null; wait $TOLVANE_PID" "${cleanup_hooks[@]}")
     wait_for 15 shown || fail "no card of ${side}x$side when started again: $(card_box start)"
