@@ -282,6 +282,8 @@ void TestCardAccess::focusRingShowsOnlyAfterKeys()
     active.keys("Tab");
     QVERIFY(ringAt(refreshRing));
     QVERIFY(!ringAt(exitRing));
+    // In the ring's own dark blue, which stands out from the paper and the buttons alike.
+    COMPARE_PIXEL(active.shown(), refreshRing, QColor(0x1f, 0x3a, 0x5f));
     active.keys("Tab");
     QVERIFY(ringAt(exitRing));
     QVERIFY(!ringAt(refreshRing));

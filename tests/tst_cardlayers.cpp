@@ -1,3 +1,4 @@
+#include "blend.h"
 #include "boxshadow.h"
 #include "pixels.h"
 #include "roundedcorners.h"
@@ -81,6 +82,8 @@ private slots:
     void shadowGoesBehindWhatIsThere();
     void cornersAreClearedAsARoundedClipWould_data();
     void cornersAreClearedAsARoundedClipWould();
+    void blendsRoundedToTheNearestLevel_data();
+    void blendsRoundedToTheNearestLevel();
 };
 
 void TestCardLayers::shadowMatchesADirectBlur()
@@ -185,6 +188,37 @@ void TestCardLayers::cornersAreClearedAsARoundedClipWould()
             const QRgb pixel = layer.pixel(x, y);
             QVERIFY(qRed(pixel) == qAlpha(pixel) && qBlue(pixel) == qAlpha(pixel));
         }
+}
+
+void TestCardLayers::blendsRoundedToTheNearestLevel_data()
+{
+    // A premultiplied pixel laid over another ("over"), or scaled to a coverage out of 255.
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QRgb>("top");
+    QTest::addColumn<QRgb>("under"); // or the coverage
+    QTest::addColumn<QRgb>("result");
+
+    QTest::newRow("white at half")
+        << "scaled" << qRgba(255, 255, 255, 255) << QRgb(128) << qRgba(128, 128, 128, 128);
+    QTest::newRow("a colour at a fifth")
+        << "scaled" << qRgba(100, 50, 200, 255) << QRgb(51) << qRgba(20, 10, 40, 51);
+    QTest::newRow("whole") << "scaled" << qRgba(9, 8, 7, 10) << QRgb(255) << qRgba(9, 8, 7, 10);
+    QTest::newRow("opaque over anything")
+        << "over" << qRgba(10, 20, 30, 255) << qRgba(0, 0, 255, 255) << qRgba(10, 20, 30, 255);
+    QTest::newRow("clear over anything")
+        << "over" << qRgba(0, 0, 0, 0) << qRgba(1, 2, 3, 4) << qRgba(1, 2, 3, 4);
+    QTest::newRow("half over opaque")
+        << "over" << qRgba(64, 0, 0, 128) << qRgba(0, 0, 255, 255) << qRgba(64, 0, 127, 255);
+}
+
+void TestCardLayers::blendsRoundedToTheNearestLevel()
+{
+    QFETCH(QString, operation);
+    QFETCH(QRgb, top);
+    QFETCH(QRgb, under);
+    QFETCH(QRgb, result);
+
+    QCOMPARE(operation == "over" ? Blend::over(top, under) : Blend::scaled(top, under), result);
 }
 
 QTEST_MAIN(TestCardLayers)

@@ -21,9 +21,11 @@ public:
     QList<QPoint> margins; // as attached, then as moved to
     std::function<void()> pending;
     bool fromPressedPlace = false;
+    bool attachedWhileShown = false; // which a layer surface cannot be
 
-    void attach(QWindow &, QScreen &on, QPoint at) override
+    void attach(QWindow &window, QScreen &on, QPoint at) override
     {
+        attachedWhileShown = attachedWhileShown || window.isVisible();
         screen = on.name();
         margins << at;
     }
@@ -278,6 +280,7 @@ void TestLayerShellControl::comesBackWholeOnTheOutputLeft()
     QCOMPARE(card.layer.screen, screen);
     QCOMPARE(card.layer.margins.size(), attached + (madeAnew ? 1 : 0));
     QCOMPARE(card.layer.margins.last(), margins);
+    QVERIFY(!card.layer.attachedWhileShown);
     QVERIFY(card.window.isVisible());
 
     QVERIFY(!card.control.startKeyboardMove());

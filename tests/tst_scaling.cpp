@@ -14,6 +14,7 @@ class TestScaling : public QObject
 private slots:
     void cachedLayersAreRenderedAtTheDeviceRatio_data();
     void cachedLayersAreRenderedAtTheDeviceRatio();
+    void layersAreMadeAnewForAnotherRatio();
 };
 
 void TestScaling::cachedLayersAreRenderedAtTheDeviceRatio_data()
@@ -64,6 +65,23 @@ void TestScaling::cachedLayersAreRenderedAtTheDeviceRatio()
         }
     }
     QVERIFY(edgePixels > 100); // the comparison did cover an antialiased edge
+}
+
+// Drawn at one ratio and then another, as when the card moves between monitors, the card looks
+// as if drawn at the second alone.
+void TestScaling::layersAreMadeAnewForAnotherRatio()
+{
+    CardFixture pictures;
+    const auto drawnAt = [](CardPainter &painter, qreal dpr) {
+        QImage image = clearImage(Card::size, dpr);
+        QPainter onImage(&image);
+        painter.paint(onImage, QStringLiteral("Drink a glass of water!"), 0);
+        return image;
+    };
+    CardPainter moved(pictures.typeface, pictures.background, pictures.exit, pictures.refresh);
+    CardPainter fresh(pictures.typeface, pictures.background, pictures.exit, pictures.refresh);
+    drawnAt(moved, 1);
+    QCOMPARE(drawnAt(moved, 3), drawnAt(fresh, 3));
 }
 
 int main(int argc, char *argv[])
