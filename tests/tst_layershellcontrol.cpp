@@ -22,6 +22,7 @@ public:
     std::function<void()> pending;
     bool fromPressedPlace = false;
     bool attachedWhileShown = false; // which a layer surface cannot be
+    bool exclusive = false;
 
     void attach(QWindow &window, QScreen &on, QPoint at) override
     {
@@ -34,6 +35,7 @@ public:
         margins << to;
         pending = std::move(applied);
     }
+    void setKeyboardExclusive(bool on) override { exclusive = on; }
     bool positionsFromPressedPlace() const override { return fromPressedPlace; }
     void apply() { std::exchange(pending, nullptr)(); }
 };
@@ -186,28 +188,32 @@ void TestLayerShellControl::keyboardMovesItByItsMargins_data()
 {
     // Keys pressed on the card ("Alt+F7": its keyboard move is asked for; "apply": the
     // compositor places the card where it was last asked to be), the margins asked for after
-    // the first, and how many keys reached the card itself.
+    // the first, how many keys reached the card itself, and whether the move goes on, taking
+    // every key.
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<QList<QPoint>>("margins");
     QTest::addColumn<int>("reached");
+    QTest::addColumn<bool>("moving");
 
     QTest::newRow("each arrow, ten pixels")
         << QStringList{"Alt+F7", "Left",  "apply", "Down",  "apply",
                        "Right",  "apply", "Up",    "apply", "Up"}
-        << QList<QPoint>{{1090, 400}, {1090, 410}, {1100, 410}, {1100, 400}, {1100, 390}} << 0;
+        << QList<QPoint>{{1090, 400}, {1090, 410}, {1100, 410}, {1100, 400}, {1100, 390}} << 0
+        << true;
     // The second is taken once the compositor has placed the card after the first.
     QTest::newRow("two before the first is placed")
         << QStringList{"Alt+F7", "Left", "Left", "apply"} << QList<QPoint>{{1090, 400}, {1080, 400}}
-        << 0;
+        << 0 << true;
     QTest::newRow("ended by Escape") << QStringList{"Alt+F7", "Left", "apply", "Escape", "Up"}
-                                     << QList<QPoint>{{1090, 400}} << 1;
+                                     << QList<QPoint>{{1090, 400}} << 1 << false;
     QTest::newRow("ended by Return")
-        << QStringList{"Alt+F7", "Return", "Left", "F5"} << QList<QPoint>{} << 2;
+        << QStringList{"Alt+F7", "Return", "Left", "F5"} << QList<QPoint>{} << 2 << false;
     QTest::newRow("ended by a click")
-        << QStringList{"Alt+F7", "press", "Right"} << QList<QPoint>{} << 1;
+        << QStringList{"Alt+F7", "press", "Right"} << QList<QPoint>{} << 1 << false;
     QTest::newRow("other keys go to the card")
-        << QStringList{"Alt+F7", "F5", "Down"} << QList<QPoint>{{1100, 410}} << 1;
-    QTest::newRow("no move asked for") << QStringList{"Left", "Return"} << QList<QPoint>{} << 2;
+        << QStringList{"Alt+F7", "F5", "Down"} << QList<QPoint>{{1100, 410}} << 1 << true;
+    QTest::newRow("no move asked for")
+        << QStringList{"Left", "Return"} << QList<QPoint>{} << 2 << false;
 }
 
 // The arrow keys and the key that ends the move are the move's alone; each move is drawn at
@@ -217,6 +223,7 @@ void TestLayerShellControl::keyboardMovesItByItsMargins()
     QFETCH(QStringList, events);
     QFETCH(QList<QPoint>, margins);
     QFETCH(int, reached);
+    QFETCH(bool, moving);
 
     const QHash<QString, Qt::Key> keys{{"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},
                                        {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},
@@ -240,6 +247,7 @@ void TestLayerShellControl::keyboardMovesItByItsMargins()
     }
     QCOMPARE(card.layer.margins.mid(1), margins);
     QCOMPARE(card.window.keys, reached);
+    QCOMPARE(card.layer.exclusive, moving);
 }
 
 void TestLayerShellControl::comesBackWholeOnTheOutputLeft_data()

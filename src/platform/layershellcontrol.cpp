@@ -122,8 +122,12 @@ void LayerShellControl::followPointer(const QMouseEvent &motion)
     moveTo(from + motion.position().toPoint() - _pointerInWindow);
 }
 
+// The card takes every key while it moves with them: a compositor that gives the keyboard back
+// to another window whenever a surface asks for new margins (sway) would send the next arrows
+// there.
 RequestResult LayerShellControl::keyboardMoveStarted(QWindow &)
 {
+    _layer.setKeyboardExclusive(true);
     return std::nullopt;
 }
 
@@ -142,8 +146,9 @@ bool LayerShellControl::movedByKey(int key)
     return true;
 }
 
-bool LayerShellControl::keyboardMoveEndedByKey(QWindow &)
+bool LayerShellControl::keyboardMoveEnded(QWindow &, bool)
 {
+    _layer.setKeyboardExclusive(false);
     return true;
 }
 

@@ -29,7 +29,7 @@ protected:
     void followPointer(const QMouseEvent &motion) override;
     RequestResult keyboardMoveStarted(QWindow &window) override;
     bool movedByKey(int key) override;
-    bool keyboardMoveEndedByKey(QWindow &window) override;
+    bool keyboardMoveEnded(QWindow &window, bool byKey) override;
 
 private:
     QPoint marginsOnOutput(QPoint wanted) const;

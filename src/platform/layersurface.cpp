@@ -96,3 +96,11 @@ void LayerSurface::moveTo(QPoint margins, std::function<void()> applied)
         },
         Qt::QueuedConnection);
 }
+
+void LayerSurface::setKeyboardExclusive(bool exclusive)
+{
+    if (_surface)
+        _surface->setKeyboardInteractivity(
+            exclusive ? LayerShellQt::Window::KeyboardInteractivityExclusive
+                      : LayerShellQt::Window::KeyboardInteractivityOnDemand);
+}

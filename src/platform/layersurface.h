@@ -28,6 +28,7 @@ public:
 
     void attach(QWindow &window, QScreen &screen, QPoint margins) override;
     void moveTo(QPoint margins, std::function<void()> applied) override;
+    void setKeyboardExclusive(bool exclusive) override;
     bool positionsFromPressedPlace() const override { return _fromPressedPlace; }
 
 private:

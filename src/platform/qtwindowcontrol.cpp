@@ -150,21 +150,25 @@ bool QtWindowControl::watchKeyboardMove(QWindow &window, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
-            _keyboardMoving = false;
-            return keyboardMoveEndedByKey(window);
-        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)
+            return endKeyboardMove(window, true);
         return movedByKey(key);
     }
     case QEvent::MouseButtonPress:
     case QEvent::Hide:
     case QEvent::FocusOut:
-        _keyboardMoving = false;
+        endKeyboardMove(window, false);
         break;
     default:
         break;
     }
     return false;
+}
+
+bool QtWindowControl::endKeyboardMove(QWindow &window, bool byKey)
+{
+    _keyboardMoving = false;
+    return keyboardMoveEnded(window, byKey);
 }
 
 bool QtWindowControl::eventFilter(QObject *watched, QEvent *event)

@@ -60,13 +60,15 @@ protected:
     [[nodiscard]] virtual RequestResult keyboardMoveStarted(QWindow &window) = 0;
     // An arrow key during the keyboard move: whether the key was the move's.
     virtual bool movedByKey(int) { return false; }
-    // The user ended the keyboard move with a key: whether the key was the move's alone.
-    virtual bool keyboardMoveEndedByKey(QWindow &window) = 0;
+    // The keyboard move ends, by the user's key (`byKey`) or by anything that takes the window
+    // from the user: whether that key was the move's alone.
+    virtual bool keyboardMoveEnded(QWindow &window, bool byKey) = 0;
 
 private:
     void setWindowFlag(Qt::WindowType flag, bool on);
     void followDrag(QWindow &window, QEvent *event);
     bool watchKeyboardMove(QWindow &window, QEvent *event);
+    bool endKeyboardMove(QWindow &window, bool byKey);
 
     QWidget &_window;
     QSize _size;

@@ -160,9 +160,10 @@ RequestResult WindowManagerControl::keyboardMoveStarted(QWindow &handle)
 // Some window managers start a keyboard move without taking the keyboard, and then move the
 // window with the pointer until a click: the keys that end a keyboard move reach us instead,
 // and we end their move. The key goes on to the card.
-bool WindowManagerControl::keyboardMoveEndedByKey(QWindow &handle)
+bool WindowManagerControl::keyboardMoveEnded(QWindow &handle, bool byKey)
 {
-    X11Desktop::cancelMove(handle.winId());
+    if (byKey)
+        X11Desktop::cancelMove(handle.winId());
     return false;
 }
 

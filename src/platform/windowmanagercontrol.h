@@ -27,7 +27,7 @@ protected:
     void followPointer(const QMouseEvent &motion) override;
     void dragEnded(QWindow &window) override;
     RequestResult keyboardMoveStarted(QWindow &window) override;
-    bool keyboardMoveEndedByKey(QWindow &window) override;
+    bool keyboardMoveEnded(QWindow &window, bool byKey) override;
 
 private:
     void fitToScreen();

@@ -5,7 +5,9 @@
 # by the output's scale, with no frame; it is in no window list. Where the compositor takes a
 # virtual pointer and keyboard (sway, labwc), a double press held and moved by
 # (-200, -100) moves it so far, F5 after a click on it changes the quest, and the exit tap ends
-# it with status 0. On sway, a card started again stays alive and whole when its output goes:
+# it with status 0. On sway, beside a terminal (foot), Alt+F7 with the arrows and Return moves
+# the card by every arrow and types nothing into the terminal; a card started again stays alive
+# and whole when its output goes:
 # it comes back on the output left, where a second start finds it. Each compositor runs as a
 # user the test adds and removes (sway refuses root), with a configuration of the test's own.
 source "$(dirname "$0")/session.sh"
@@ -19,6 +21,7 @@ package_of[wlr-randr]=wlr-randr
 require "${command_of[$compositor]}" grim wtype wlr-randr useradd userdel setpriv python3 \
     dbus-run-session convert
 add_test_user tolvane-layer-$$ TOLVANE WAYLAND_POINTER
+[[ $compositor != sway ]] || require foot
 
 # A session bus of the user's, for the compositor and its programs: KWin wants one, and a second
 # start finds the card through it.
@@ -73,6 +76,15 @@ if [[ $compositor == labwc ]]; then
         || fail "labwc's output could not be sized"
 fi
 
+if [[ $compositor == sway ]]; then
+    # An ordinary window beside the card: a terminal that keeps every byte typed into it.
+    typed=$USER_RUNTIME/typed
+    "${as_user[@]}" env "${environment[@]}" foot --working-directory="$USER_RUNTIME" sh -c "stty raw -echo; cat >$typed" \
+        >"$ARTIFACTS/foot.log" 2>&1 &
+    foot_pid=$!
+    cleanup_hooks=("kill $foot_pid; wait $foot_pid" "${cleanup_hooks[@]}")
+    wait_for 10 test -e "$typed" || fail "foot did not start: $(tail -3 "$ARTIFACTS/foot.log")"
+fi
 "${as_user[@]}" env "${environment[@]}" "$TOLVANE" >"$ARTIFACTS/tolvane.stdout" 2>"$ARTIFACTS/tolvane.stderr" &
 TOLVANE_PID=$!
 cleanup_hooks=("kill $TOLVANE_PID 2>/dev/null; wait $TOLVANE_PID" "${cleanup_hooks[@]}")
@@ -152,6 +164,25 @@ pointer "sleep 200" press release "sleep 300"
 as_compositor_user wtype -s 1000 -k F5
 quest_changed() { (($(quest_changes) > before)); }
 wait_for 3 quest_changed || fail "F5 after a click did not change the quest"
+
+if [[ $compositor == sway ]]; then
+    # Alt+F7, five Rights and Return in one go, then again with five Lefts after a click.
+    keyboard_move() {
+        as_compositor_user wtype -s 1000 -M alt -k F7 -m alt -k "$1" -k "$1" -k "$1" -k "$1" -k "$1" -k Return
+    }
+    keyboard_move Right
+    read -r xk yk < <(expected 1150 400)
+    moved_by_keys() { [[ $(card_box keys) == "${side}x$side+$xk+$yk" ]]; }
+    wait_for 3 moved_by_keys \
+        || fail "after Alt+F7, five Rights and Return the card's pixels are at $(card_box keys), not ${side}x$side+$xk+$yk"
+    sleep 0.5 # not a double press with the click above
+    at 1350 500
+    pointer "sleep 200" press release "sleep 300"
+    keyboard_move Left
+    back() { [[ $(card_box back) == "${side}x$side+$x0+$y0" ]]; }
+    wait_for 3 back || fail "after five Lefts the card's pixels are at $(card_box back), not ${side}x$side+$x0+$y0"
+    [[ ! -s $typed ]] || fail "keys meant for the card reached the terminal: $(od -c "$typed" | head -2)"
+fi
 
 # Press, release, press again and hold; move by (-200, -100) in steps; release.
 sleep 0.5 # not a double press with the click above
