@@ -209,8 +209,11 @@ void TestCardAccess::newQuestIsAnnounced()
 
     active.keys("F5");
     active.keys("F5");
-    const QStringList announced =
-        announcesNewQuests ? QStringList{quests().at(9), quests().at(27)} : QStringList();
+    // Debian 12's Orca 43, with Qt 6.4, speaks only such a notification; Debian 13's, with
+    // Qt 6.8, speaks the focused object's new description itself.
+    const QStringList announced = QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+                                      ? QStringList{quests().at(9), quests().at(27)}
+                                      : QStringList();
     QCOMPARE(shown.names, announced);
     QCOMPARE(notification->text(QAccessible::Name), QString());
     QCOMPARE(QAccessible::queryAccessibleInterface(active.card)->text(QAccessible::Description),
