@@ -189,6 +189,13 @@ void TestCardAccess::pressActionsDoWhatTapsDo()
         findAccessible(window, QAccessible::Button, "New quest")->text(QAccessible::Description),
         quests().at(9));
 
+    // The toolkit's own actions stay: asked to, a button takes the focus.
+    active.card->setFocus();
+    QCOMPARE(active.focused(), QString());
+    findAccessible(window, QAccessible::Button, "Exit")
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::setFocusAction());
+    QCOMPARE(active.focused(), "Exit");
     findAccessible(window, QAccessible::Button, "Exit")->actionInterface()->doAction(press);
     QCOMPARE(active.fixture.window.calls, QStringList{"close"});
 }

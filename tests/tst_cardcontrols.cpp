@@ -240,8 +240,12 @@ void TestCardControls::spinIsPainted()
     spinOf(card).setCurrentTime(spinOf(card).duration());
     QVERIFY(shownAsRendered());
     Pointer::tap(card, onRefresh);
+    // Along the half turn from the nudge: at 37 ms an eighth of a turn, the corners furthest out.
+    for (const int time : {12, 37, 75, 112, 150, 187, 225, 262}) {
+        spinOf(card).setCurrentTime(time);
+        QVERIFY2(shownAsRendered(), qPrintable(QStringLiteral("at %1 ms").arg(time)));
+    }
     spinOf(card).setCurrentTime(spinOf(card).duration() / 2);
-    QVERIFY(shownAsRendered());
     COMPARE_PIXEL(fixture.render(), top, green);
     COMPARE_PIXEL(fixture.render(), left, yellow);
     spinOf(card).setCurrentTime(spinOf(card).duration());
