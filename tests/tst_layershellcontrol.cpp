@@ -200,10 +200,10 @@ void TestLayerShellControl::keyboardMovesItByItsMargins_data()
                        "Right",  "apply", "Up",    "apply", "Up"}
         << QList<QPoint>{{1090, 400}, {1090, 410}, {1100, 410}, {1100, 400}, {1100, 390}} << 0
         << true;
-    // The second is taken once the compositor has placed the card after the first.
-    QTest::newRow("two before the first is placed")
-        << QStringList{"Alt+F7", "Left", "Left", "apply"} << QList<QPoint>{{1090, 400}, {1080, 400}}
-        << 0 << true;
+    // The others are taken together once the compositor has placed the card after the first.
+    QTest::newRow("three before the first is placed")
+        << QStringList{"Alt+F7", "Left", "Left", "Up", "apply"}
+        << QList<QPoint>{{1090, 400}, {1080, 390}} << 0 << true;
     QTest::newRow("ended by Escape") << QStringList{"Alt+F7", "Left", "apply", "Escape", "Up"}
                                      << QList<QPoint>{{1090, 400}} << 1 << false;
     QTest::newRow("ended by Return")

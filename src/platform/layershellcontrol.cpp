@@ -142,7 +142,9 @@ bool LayerShellControl::movedByKey(int key)
                                                : QPoint();
     if (step.isNull())
         return false;
-    moveTo(_margins + step);
+    // From the place last asked for: keys pressed while the compositor is still placing the card
+    // each count.
+    moveTo(_next.value_or(_margins) + step);
     return true;
 }
 
