@@ -13,6 +13,17 @@ namespace {
 // How far a window manager's keyboard move goes with each arrow key.
 constexpr int keyboardMoveStep = 10;
 
+// The outputs there are, but `gone`, without the stand-in of no size that Qt lists while there
+// are none.
+QList<QRect> outputsBut(const QScreen *gone)
+{
+    QList<QRect> outputs;
+    for (const QScreen *screen : QGuiApplication::screens())
+        if (screen != gone && !screen->geometry().isEmpty())
+            outputs << screen->geometry();
+    return outputs;
+}
+
 } // namespace
 
 LayerShellControl::LayerShellControl(QWidget &window, LayerPlacement &layer)
@@ -20,6 +31,7 @@ LayerShellControl::LayerShellControl(QWidget &window, LayerPlacement &layer)
     , _layer(layer)
 {
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, &LayerShellControl::outputRemoved);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, &LayerShellControl::outputAdded);
 }
 
 // Margins from the top-left corner of the output that holds the place (or, where none does, of
@@ -78,21 +90,30 @@ void LayerShellControl::moveTo(QPoint wanted)
 }
 
 // A surface stays on its output, shown by no one once the output has gone: the card goes where
-// it was on the desktop, brought whole onto the nearest output left.
+// it was on the desktop, brought whole onto the nearest output left, or onto the next to come
+// where none is left (or none that Qt knows of yet).
 void LayerShellControl::outputRemoved(QScreen *output)
 {
     if (output != _screen || !window().isVisible())
         return;
     const QRect card(output->geometry().topLeft() + _margins, window().size());
-    QList<QRect> left;
-    for (const QScreen *screen : QGuiApplication::screens())
-        if (screen != output)
-            left << screen->geometry();
-    if (left.isEmpty())
+    _screen = nullptr;
+    const QList<QRect> left = outputsBut(output);
+    if (left.isEmpty()) {
+        _placeWithoutOutput = card.topLeft();
         return;
+    }
     // Qt forgets the output only after telling.
     QMetaObject::invokeMethod(
         this, [this, place = placedWithin(card, left)] { mapAnewAt(place); }, Qt::QueuedConnection);
+}
+
+void LayerShellControl::outputAdded(QScreen *output)
+{
+    if (!_placeWithoutOutput || output->geometry().isEmpty())
+        return;
+    const QRect card(*std::exchange(_placeWithoutOutput, std::nullopt), window().size());
+    mapAnewAt(placedWithin(card, outputsBut(nullptr)));
 }
 
 // A shown surface cannot change its output: it is made anew on the other one.

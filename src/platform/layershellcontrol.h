@@ -35,6 +35,7 @@ private:
     QPoint marginsOnOutput(QPoint wanted) const;
     void moveTo(QPoint wanted);
     void outputRemoved(QScreen *output);
+    void outputAdded(QScreen *output);
     void mapAnewAt(QPoint topLeft);
 
     LayerPlacement &_layer;
@@ -45,4 +46,6 @@ private:
     QPoint _lastPress;           // where the pointer was last pressed on the window
     QPoint _pointerInWindow;     // where the drag holds the window
     QPoint _dragStartMargins;    // where the drag began
+    std::optional<QPoint> _placeWithoutOutput; // where the card was on the desktop, until an
+                                               // output comes
 };
