@@ -7,9 +7,9 @@
 # (-200, -100) moves it so far, F5 after a click on it changes the quest, and the exit tap ends
 # it with status 0. On sway, beside a terminal (foot), Alt+F7 with the arrows and Return moves
 # the card by every arrow and types nothing into the terminal; a card started again stays alive
-# and whole when its output goes:
-# it comes back on the output left, where a second start finds it. Each compositor runs as a
-# user the test adds and removes (sway refuses root), with a configuration of the test's own.
+# and whole when its output goes: it comes back on the output left, or on the next to come where
+# none is left, and a second start finds it. Each compositor runs as a user the test adds and
+# removes (sway refuses root), with a configuration of the test's own.
 source "$(dirname "$0")/session.sh"
 compositor=${1:?sway, labwc or kwin}
 scale=${2:-1}
@@ -36,6 +36,7 @@ case $compositor in
 sway)
     printf '%s\n' "output HEADLESS-1 mode ${width}x$height scale $scale position 0 0" \
         "output HEADLESS-2 mode ${width}x$height scale $scale position 1920 0" \
+        "output HEADLESS-3 mode ${width}x$height scale $scale position 0 0" \
         'output * bg #3366aa solid_color' "exec sh -c '$remember'" >"$USER_RUNTIME/config"
     run=(env "${wlroots[@]}" sway -c "$USER_RUNTIME/config")
     ;;
@@ -217,10 +218,19 @@ if [[ $compositor == sway ]]; then
     wait_for 5 on_second \
         || fail "with its output gone the card's pixels are at $(card_box output-gone), not ${side}x$side+0+$y2"
     kill -0 "$TOLVANE_PID" 2>/dev/null || fail "the card ended when its output went"
+    # Then no output at all for a moment; the next, at (0, 0), takes the card from (1920, 400)
+    # whole at (1520, 400).
+    as_compositor_user swaymsg output HEADLESS-2 disable >/dev/null
+    as_compositor_user swaymsg create_output >/dev/null
+    read -r x3 y3 < <(expected 1520 400)
+    on_third() { [[ $(card_box output-back) == "${side}x$side+$x3+$y3" ]]; }
+    wait_for 5 on_third \
+        || fail "after a time without outputs the card's pixels are at $(card_box output-back), not ${side}x$side+$x3+$y3"
+    kill -0 "$TOLVANE_PID" 2>/dev/null || fail "the card ended while there was no output"
     status=0
     timeout 10 "${as_user[@]}" env "${environment[@]}" "$TOLVANE" >/dev/null 2>&1 || status=$?
     ((status == 0)) || fail "a second start after the output went ended with status $status"
-    on_second || fail "after a second start the card's pixels are at $(card_box output-gone)"
-    echo "PASS: on sway the card comes back whole on the output left, where a second start finds it"
+    on_third || fail "after a second start the card's pixels are at $(card_box output-back)"
+    echo "PASS: on sway the card comes back whole on the output left, or on the next to come, where a second start finds it"
 fi
 echo "PASS: natively on $compositor at scale $scale: at (1100, 400), frameless, in no window list; F5, the drag and the exit tap answer"
