@@ -236,10 +236,12 @@ void TestCardControls::spinIsPainted()
     };
 
     COMPARE_PIXEL(fixture.render(), left, green);
-    Pointer::move(card, onRefresh); // a sixteenth of a turn, the corners furthest out
+    Pointer::move(card, onRefresh); // a sixteenth of a turn: the corners out past the box
     spinOf(card).setCurrentTime(spinOf(card).duration());
     QVERIFY(shownAsRendered());
     Pointer::tap(card, onRefresh);
+    // Held at each moment asked for, so that no frame of the clock's comes between.
+    spinOf(card).pause();
     // Along the half turn from the nudge: at 37 ms an eighth of a turn, the corners furthest out.
     for (const int time : {12, 37, 75, 112, 150, 187, 225, 262}) {
         spinOf(card).setCurrentTime(time);
