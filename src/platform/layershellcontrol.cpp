@@ -42,7 +42,7 @@ void LayerShellControl::setPosition(QPoint topLeft)
     const QRect card(topLeft, window().size());
     _screen = QGuiApplication::screenAt(topLeft);
     if (!_screen)
-        _screen = QGuiApplication::screenAt(placedWithin(card, screenAreas(&QScreen::geometry)));
+        _screen = QGuiApplication::screenAt(placedWithin(card, outputsBut(nullptr)));
     if (!_screen)
         _screen = QGuiApplication::primaryScreen();
     _margins = marginsOnOutput(topLeft - _screen->geometry().topLeft());

@@ -42,10 +42,10 @@ QPoint placedWithin(const QRect &window, const QList<QRect> &areas)
     return best;
 }
 
-QList<QRect> screenAreas(QRect (QScreen::*part)() const)
+QList<QRect> availableScreenAreas()
 {
     QList<QRect> areas;
     for (const QScreen *screen : QGuiApplication::screens())
-        areas << (screen->*part)();
+        areas << screen->availableGeometry();
     return areas;
 }

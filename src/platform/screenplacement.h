@@ -4,8 +4,6 @@
 #include <QPoint>
 #include <QRect>
 
-class QScreen;
-
 // Whether `window` lies wholly within one of `areas`.
 bool whollyWithinOne(const QRect &window, const QList<QRect> &areas);
 
@@ -15,6 +13,5 @@ bool whollyWithinOne(const QRect &window, const QList<QRect> &areas);
 // top-left corner; with no areas at all, the window stays where it is.
 QPoint placedWithin(const QRect &window, const QList<QRect> &areas);
 
-// The same part of every screen: the whole of it (&QScreen::geometry), or what windows may use,
-// without panels and docks (&QScreen::availableGeometry).
-QList<QRect> screenAreas(QRect (QScreen::*part)() const);
+// What windows may use of every screen, without panels and docks.
+QList<QRect> availableScreenAreas();

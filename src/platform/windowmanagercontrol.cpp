@@ -54,9 +54,9 @@ WindowManagerControl::WindowManagerControl(QWidget &window)
 // The place asked for, unless the card would not be seen whole there.
 void WindowManagerControl::setPosition(QPoint topLeft)
 {
-    _placeAsked = placesItsOwnWindows() ? placedWithin(QRect(topLeft, window().size()),
-                                                       screenAreas(&QScreen::availableGeometry))
-                                        : topLeft;
+    _placeAsked = placesItsOwnWindows()
+                      ? placedWithin(QRect(topLeft, window().size()), availableScreenAreas())
+                      : topLeft;
     window().move(*_placeAsked);
 }
 
@@ -65,7 +65,7 @@ void WindowManagerControl::keepInView()
     if (!window().isVisible() || _beingShown || !placesItsOwnWindows())
         return;
     const QRect now = window().frameGeometry();
-    const QPoint place = placedWithin(now, screenAreas(&QScreen::availableGeometry));
+    const QPoint place = placedWithin(now, availableScreenAreas());
     if (place != now.topLeft())
         window().move(place);
 }
