@@ -78,9 +78,12 @@ if [[ $compositor == labwc ]]; then
 fi
 
 if [[ $compositor == sway ]]; then
-    # An ordinary window beside the card: a terminal that keeps every byte typed into it.
+    # An ordinary window beside the card: a terminal that keeps every byte typed into it, with a
+    # configuration of the test's own (empty), not the system's.
     typed=$USER_RUNTIME/typed
-    "${as_user[@]}" env "${environment[@]}" foot --working-directory="$USER_RUNTIME" sh -c "stty raw -echo; cat >$typed" \
+    install -o "$TEST_USER" -m 644 /dev/null "$USER_RUNTIME/foot.ini"
+    "${as_user[@]}" env "${environment[@]}" foot --config="$USER_RUNTIME/foot.ini" \
+        --working-directory="$USER_RUNTIME" sh -c "stty raw -echo; cat >$typed" \
         >"$ARTIFACTS/foot.log" 2>&1 &
     foot_pid=$!
     cleanup_hooks=("kill $foot_pid; wait $foot_pid" "${cleanup_hooks[@]}")
