@@ -112,15 +112,19 @@ void TestLayerShellControl::placedByMarginsOnItsOutput_data()
     QTest::addColumn<QPoint>("asked");
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QPoint>("margins");
+    QTest::addColumn<QPoint>("onDesktop"); // where the toolkit is told the card is
 
-    QTest::newRow("the card's place") << QPoint(1100, 400) << "left" << QPoint(1100, 400);
+    QTest::newRow("the card's place")
+        << QPoint(1100, 400) << "left" << QPoint(1100, 400) << QPoint(1100, 400);
     QTest::newRow("from the second output's corner")
-        << QPoint(2000, 300) << "right" << QPoint(80, 300);
+        << QPoint(2000, 300) << "right" << QPoint(80, 300) << QPoint(2000, 300);
     // Whole on the output that holds the place, not spread over two.
     QTest::newRow("near the first output's far corner")
-        << QPoint(1700, 800) << "left" << QPoint(1520, 680);
-    QTest::newRow("left of every output") << QPoint(-500, 100) << "left" << QPoint(0, 100);
-    QTest::newRow("right of every output") << QPoint(3300, 100) << "right" << QPoint(880, 100);
+        << QPoint(1700, 800) << "left" << QPoint(1520, 680) << QPoint(1520, 680);
+    QTest::newRow("left of every output")
+        << QPoint(-500, 100) << "left" << QPoint(0, 100) << QPoint(0, 100);
+    QTest::newRow("right of every output")
+        << QPoint(3300, 100) << "right" << QPoint(880, 100) << QPoint(2800, 100);
 }
 
 void TestLayerShellControl::placedByMarginsOnItsOutput()
@@ -128,10 +132,12 @@ void TestLayerShellControl::placedByMarginsOnItsOutput()
     QFETCH(QPoint, asked);
     QFETCH(QString, screen);
     QFETCH(QPoint, margins);
+    QFETCH(QPoint, onDesktop);
 
     LayerCard card(asked);
     QCOMPARE(card.layer.screen, screen);
     QCOMPARE(card.layer.margins, QList<QPoint>{margins});
+    QCOMPARE(card.window.mapToGlobal(QPoint(0, 0)), onDesktop);
 }
 
 void TestLayerShellControl::dragFollowsThePointerByItsMargins_data()
@@ -166,6 +172,9 @@ void TestLayerShellControl::dragFollowsThePointerByItsMargins()
     QCOMPARE(card.layer.margins.size(), 2);
     card.layer.apply();
     QCOMPARE(card.layer.margins.last(), QPoint(1140, 430));
+    // The toolkit is told of each place once the card is there.
+    QCoreApplication::processEvents();
+    QCOMPARE(card.window.mapToGlobal(QPoint(0, 0)), QPoint(1130, 420));
     card.layer.apply();
     card.send(QEvent::MouseMove, positions[2]);
     QCOMPARE(card.layer.margins.last(), QPoint(1110, 410));
@@ -259,13 +268,16 @@ void TestLayerShellControl::comesBackWholeOnTheOutputLeft_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QPoint>("margins");
     QTest::addColumn<bool>("madeAnew");
+    QTest::addColumn<QPoint>("onDesktop");
 
-    QTest::newRow("the card's output, left of the other") << QPoint(1100, 400) << "left"
-                                                          << "right" << QPoint(0, 400) << true;
-    QTest::newRow("the card's output, right of the other") << QPoint(2000, 700) << "right"
-                                                           << "left" << QPoint(1520, 624) << true;
+    QTest::newRow("the card's output, left of the other")
+        << QPoint(1100, 400) << "left"
+        << "right" << QPoint(0, 400) << true << QPoint(1920, 400);
+    QTest::newRow("the card's output, right of the other")
+        << QPoint(2000, 700) << "right"
+        << "left" << QPoint(1520, 624) << true << QPoint(1520, 624);
     QTest::newRow("another output") << QPoint(1100, 400) << "right"
-                                    << "left" << QPoint(1100, 400) << false;
+                                    << "left" << QPoint(1100, 400) << false << QPoint(1100, 400);
 }
 
 // Qt tells of an output that goes while it still lists it. The card then moves on from its new
@@ -277,6 +289,7 @@ void TestLayerShellControl::comesBackWholeOnTheOutputLeft()
     QFETCH(QString, screen);
     QFETCH(QPoint, margins);
     QFETCH(bool, madeAnew);
+    QFETCH(QPoint, onDesktop);
 
     LayerCard card(at);
     QVERIFY(QTest::qWaitForWindowExposed(&card.window));
@@ -290,10 +303,14 @@ void TestLayerShellControl::comesBackWholeOnTheOutputLeft()
     QCOMPARE(card.layer.margins.last(), margins);
     QVERIFY(!card.layer.attachedWhileShown);
     QVERIFY(card.window.isVisible());
+    QCOMPARE(card.window.mapToGlobal(QPoint(0, 0)), onDesktop);
 
     QVERIFY(!card.control.startKeyboardMove());
     card.key(Qt::Key_Up);
     QCOMPARE(card.layer.margins.last(), margins - QPoint(0, 10));
+    card.layer.apply();
+    QCoreApplication::processEvents();
+    QCOMPARE(card.window.mapToGlobal(QPoint(0, 0)), onDesktop - QPoint(0, 10));
 }
 
 QTEST_MAIN(TestLayerShellControl)

@@ -61,7 +61,16 @@ void LayerShellControl::aboutToShow(QWindow &handle)
 {
     if (!_screen)
         setPosition(window().pos());
+    attach(handle);
+}
+
+// Qt learns no Wayland window's place from the compositor, and keeps one only where the program
+// asks it to (see runTolvane): it is told the card's, at each place, so that what it gives of the
+// card's place on the desktop, to screen readers and magnifiers among others, is right.
+void LayerShellControl::attach(QWindow &handle)
+{
     _layer.attach(handle, *_screen, _margins);
+    handle.setPosition(_screen->geometry().topLeft() + _margins);
 }
 
 // One move at a time: until the compositor has placed the surface anew, the pointer's positions
@@ -80,8 +89,9 @@ void LayerShellControl::moveTo(QPoint wanted)
     if (margins == _margins)
         return;
     _margins = margins;
-    _layer.moveTo(margins, [this, margins] {
+    _layer.moveTo(margins, [this, margins, output = _screen->geometry().topLeft()] {
         _placed = margins;
+        window().windowHandle()->setPosition(output + margins);
         if (const std::optional<QPoint> next = std::exchange(_next, std::nullopt))
             moveTo(*next);
     });
@@ -122,7 +132,7 @@ void LayerShellControl::mapAnewAt(QPoint topLeft)
     setPosition(topLeft);
     _next.reset();
     window().hide();
-    _layer.attach(*window().windowHandle(), *_screen, _margins);
+    attach(*window().windowHandle());
     window().show();
 }
 

@@ -33,6 +33,7 @@ protected:
 
 private:
     QPoint marginsOnOutput(QPoint wanted) const;
+    void attach(QWindow &handle);
     void moveTo(QPoint wanted);
     void outputRemoved(QScreen *output);
     void outputAdded(QScreen *output);

@@ -90,6 +90,10 @@ int runTolvane(char *programName, Translations &translations, const MountedHook 
         arguments.insert(arguments.end(), {platformOption.data(), platformName.data()});
     arguments.push_back(nullptr);
     int argc = int(arguments.size()) - 1;
+    // Qt puts a Wayland window's place at its output's corner unless told to keep the place it
+    // is given: a layer surface's is known, and given (see LayerShellControl).
+    if (platform.layerShell)
+        qputenv("QT_WAYLAND_DISABLE_FIXED_POSITIONS", "1");
     GuardedApplication app(argc, arguments.data());
     translations.install();
     // Names the window's class too, whatever the binary is called.

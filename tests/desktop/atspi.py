@@ -9,6 +9,7 @@ Usage: atspi.py tree             prints the tree, one object a line
        atspi.py quest            prints the quest on show
        atspi.py buttons          prints each button's name and the key of its press action,
                                  one button a line, tab-separated
+       atspi.py place            prints where the window is on the screen: "X,Y WxH"
 Exits 1 with a message when something is not as it should be.
 """
 import sys
@@ -162,6 +163,9 @@ def main():
         print(quest())
     elif command == "buttons":
         buttons()
+    elif command == "place":
+        extent = find(Atspi.Role.FRAME).get_extents(Atspi.CoordType.SCREEN)
+        print(f"{extent.x},{extent.y} {extent.width}x{extent.height}")
     else:
         fail(f"unknown command {command}")
 

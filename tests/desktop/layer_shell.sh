@@ -3,9 +3,9 @@
 # kwin), headless, with XWayland there too, at an output scale ($2, 1 unless given)
 # on an output of 1920 x 1080 logical pixels: its pixels lie at (1100, 400), 400 x 400, scaled
 # by the output's scale, with no frame; it is in no window list. Where the compositor takes a
-# virtual pointer and keyboard (sway, labwc), a double press held and moved by
-# (-200, -100) moves it so far, F5 after a click on it changes the quest, and the exit tap ends
-# it with status 0. On sway, beside a terminal (foot), Alt+F7 with the arrows and Return moves
+# virtual pointer and keyboard (sway, labwc), screen readers are told it is at (1100, 400), a
+# double press held and moved by (-200, -100) moves it so far (and what they are told with it),
+# F5 after a click on it changes the quest, and the exit tap ends it with status 0. On sway, beside a terminal (foot), Alt+F7 with the arrows and Return moves
 # the card by every arrow and types nothing into the terminal; a card started again stays alive
 # and whole when its output goes: it comes back on the output left, or on the next to come where
 # none is left, and a second start finds it. Each compositor runs as a user the test adds and
@@ -19,7 +19,7 @@ declare -A command_of=([sway]=sway [labwc]=labwc [kwin]=kwin_wayland)
 package_of[kwin_wayland]=kwin-wayland
 package_of[wlr-randr]=wlr-randr
 require "${command_of[$compositor]}" grim wtype wlr-randr useradd userdel setpriv python3 \
-    dbus-run-session convert
+    dbus-run-session convert /usr/libexec/at-spi-bus-launcher
 add_test_user tolvane-layer-$$ TOLVANE WAYLAND_POINTER
 [[ $compositor != sway ]] || require foot
 
@@ -67,8 +67,15 @@ if [[ -s $USER_RUNTIME/session.pid ]]; then
     cleanup_hooks=("kill $(cat "$USER_RUNTIME/session.pid")" "${cleanup_hooks[@]}")
 fi
 mapfile -t environment < <(grep -E '^(WAYLAND_DISPLAY|DISPLAY|SWAYSOCK|XDG_RUNTIME_DIR|DBUS_SESSION_BUS_ADDRESS)=' "$USER_RUNTIME/environment")
-environment+=("${sanitizer_environment[@]}" HOME="$USER_RUNTIME" LANG=C.UTF-8)
+environment+=("${sanitizer_environment[@]}" HOME="$USER_RUNTIME" LANG=C.UTF-8
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
 as_compositor_user() { "${as_user[@]}" env "${environment[@]}" "$@"; }
+# An accessibility bus beside the session's, as a desktop session has: screen readers and
+# magnifiers learn the card's place through it.
+as_compositor_user /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+cleanup_hooks=("kill $!; wait $!" "${cleanup_hooks[@]}")
+# Where the card's window is for them, "X,Y WxH" in logical pixels.
+atspi_place() { as_compositor_user /usr/bin/python3 "$(dirname "$0")/atspi.py" place; }
 printf '%s\n' "${environment[@]}" | grep -E '^(WAYLAND_DISPLAY|DISPLAY)='
 grep -q '^DISPLAY=' <(printf '%s\n' "${environment[@]}") \
     || fail "$compositor gives its programs no X display: the choice over XWayland is not tried"
@@ -147,6 +154,8 @@ echo "on $compositor at scale $scale: the card's pixels at $box"
 [[ $box == "${side}x$side+$x0+$y0" ]] || fail "the card's pixels at $box, not ${side}x$side+$x0+$y0"
 grep -q -e 'layer-shell integration' -e 'not a wayland window' "$ARTIFACTS/tolvane.stderr" \
     && fail "layer-shell-qt could not make the card a layer surface"
+place=$(atspi_place)
+[[ $place == "1100,400 400x400" ]] || fail "screen readers are told the card is at $place"
 
 if [[ $compositor == sway ]]; then
     as_compositor_user swaymsg -t get_tree >"$ARTIFACTS/tree.json"
@@ -202,6 +211,8 @@ dragged() { [[ $(card_box after-drag) == "${side}x$side+$x1+$y1" ]]; }
 wait_for 3 dragged || true
 box=$(card_box after-drag)
 [[ $box == "${side}x$side+$x1+$y1" ]] || fail "after the drag the card's pixels are at $box, not ${side}x$side+$x1+$y1"
+place=$(atspi_place)
+[[ $place == "900,300 400x400" ]] || fail "after the drag screen readers are told the card is at $place"
 
 at $((900 + 295)) $((300 + 355))
 pointer "sleep 200" press release
