@@ -203,6 +203,11 @@ void TestCardLayers::blendsRoundedToTheNearestLevel_data()
     QTest::newRow("a colour at a fifth")
         << "scaled" << qRgba(100, 50, 200, 255) << QRgb(51) << qRgba(20, 10, 40, 51);
     QTest::newRow("whole") << "scaled" << qRgba(9, 8, 7, 10) << QRgb(255) << qRgba(9, 8, 7, 10);
+    // 1.004, 2.008 and 3.012 round up from 0.502, 1.506 and 2.510; 0.498 rounds down.
+    QTest::newRow("dim levels at half")
+        << "scaled" << qRgba(1, 3, 5, 255) << QRgb(128) << qRgba(1, 2, 3, 128);
+    QTest::newRow("under half a level")
+        << "scaled" << qRgba(127, 127, 127, 127) << QRgb(1) << qRgba(0, 0, 0, 0);
     QTest::newRow("opaque over anything")
         << "over" << qRgba(10, 20, 30, 255) << qRgba(0, 0, 255, 255) << qRgba(10, 20, 30, 255);
     QTest::newRow("clear over anything")
