@@ -20,7 +20,7 @@ constexpr QSize canvas(200, 200);
 
 // The shadow's alpha worked out the long way: the spread and offset box rasterised, then
 // blurred with a sampled Gaussian, along rows and then along columns.
-std::vector<double> convolvedShadow()
+std::vector<double> convolvedShadow(const BoxShadow &cast, qreal boxRadius)
 {
     QImage mask = clearImage(canvas);
     {
@@ -78,19 +78,36 @@ class TestCardLayers : public QObject
     Q_OBJECT
 
 private slots:
+    void shadowMatchesADirectBlur_data();
     void shadowMatchesADirectBlur();
     void shadowGoesBehindWhatIsThere();
+    void shadowCornersRoundNoMoreThanHalfTheBox_data();
+    void shadowCornersRoundNoMoreThanHalfTheBox();
     void cornersAreClearedAsARoundedClipWould_data();
     void cornersAreClearedAsARoundedClipWould();
     void blendsRoundedToTheNearestLevel_data();
     void blendsRoundedToTheNearestLevel();
 };
 
+void TestCardLayers::shadowMatchesADirectBlur_data()
+{
+    QTest::addColumn<BoxShadow>("shadow");
+    QTest::addColumn<qreal>("radius");
+
+    QTest::newRow("as the card casts it") << cast << boxRadius;
+    // Where the rounded corners' share of the shadow is many levels, not a fraction of one.
+    QTest::newRow("opaque, round corners")
+        << BoxShadow{QColor(Qt::black), QPointF(0, 6), 20, 2} << qreal(12);
+}
+
 void TestCardLayers::shadowMatchesADirectBlur()
 {
+    QFETCH(BoxShadow, shadow);
+    QFETCH(qreal, radius);
+
     QImage image = clearImage(canvas);
-    castBoxShadow(image, box, boxRadius, cast);
-    const std::vector<double> expected = convolvedShadow();
+    castBoxShadow(image, box, radius, shadow);
+    const std::vector<double> expected = convolvedShadow(shadow, radius);
     for (int y = 0; y < canvas.height(); ++y) {
         for (int x = 0; x < canvas.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
@@ -137,6 +154,29 @@ void TestCardLayers::shadowGoesBehindWhatIsThere()
             QVERIFY(std::abs(int(image.pixel(point) >> shift & 0xff)
                              - int(expected.pixel(point) >> shift & 0xff))
                     <= 1);
+}
+
+void TestCardLayers::shadowCornersRoundNoMoreThanHalfTheBox_data()
+{
+    QTest::addColumn<QRectF>("shape");
+
+    QTest::newRow("wide") << QRectF(40, 60, 120, 60);
+    QTest::newRow("tall") << QRectF(60, 40, 60, 120);
+}
+
+// As a rounded rectangle's: spread by 2, the box's shorter side is 64 pixels, which its corners
+// round to the full at a radius of 30.
+void TestCardLayers::shadowCornersRoundNoMoreThanHalfTheBox()
+{
+    QFETCH(QRectF, shape);
+
+    const auto shadowOf = [&](qreal radius) {
+        QImage image = clearImage(canvas);
+        castBoxShadow(image, shape, radius, cast);
+        return image;
+    };
+    QCOMPARE(shadowOf(1000), shadowOf(30));
+    QVERIFY(shadowOf(1000) != shadowOf(24));
 }
 
 void TestCardLayers::cornersAreClearedAsARoundedClipWould_data()
