@@ -137,6 +137,8 @@ void TestCardLayers::shadowGoesBehindWhatIsThere()
         // An opaque run of exactly one scan block, which the scan steps over: the pixel after
         // it is shaded still.
         painter.fillRect(QRect(8, 120, 8, 20), Qt::green);
+        // And the rest of a block from its second pixel on: its first is shaded.
+        painter.fillRect(QRect(33, 96, 7, 8), Qt::green);
     }
     QImage image = content;
     castBoxShadow(image, box, boxRadius, cast);
