@@ -225,8 +225,8 @@ void TestLayerShellControl::keyboardMovesItByItsMargins_data()
         << QStringList{"Left", "Return"} << QList<QPoint>{} << 2 << false;
 }
 
-// The arrow keys and the key that ends the move are the move's alone; each move is drawn at
-// once, so that its commit carries the new margins to the compositor.
+// The arrow keys and the key that ends the move are the move's alone; each move, and the move's
+// start and end, are drawn at once, so that their commit carries them to the compositor.
 void TestLayerShellControl::keyboardMovesItByItsMargins()
 {
     QFETCH(QStringList, events);
@@ -242,6 +242,7 @@ void TestLayerShellControl::keyboardMovesItByItsMargins()
     QVERIFY(QTest::qWaitForWindowExposed(&card.window));
     for (const QString &event : events) {
         const qsizetype moves = card.layer.margins.size();
+        const bool exclusive = card.layer.exclusive;
         const int paints = card.window.paints;
         if (event == "Alt+F7")
             QVERIFY(!card.control.startKeyboardMove());
@@ -251,7 +252,7 @@ void TestLayerShellControl::keyboardMovesItByItsMargins()
             card.send(QEvent::MouseButtonPress, QPoint(10, 10));
         else
             card.key(keys.value(event));
-        if (card.layer.margins.size() > moves)
+        if (card.layer.margins.size() > moves || card.layer.exclusive != exclusive)
             QVERIFY2(card.window.paints > paints, qPrintable(event + " was not drawn"));
     }
     QCOMPARE(card.layer.margins.mid(1), margins);

@@ -24,7 +24,8 @@ public:
     // place.
     virtual void moveTo(QPoint margins, std::function<void()> applied) = 0;
     // Whether the surface takes every key, as while it moves with the arrow keys; otherwise it
-    // has the keyboard once it is clicked.
+    // has the keyboard once it is clicked. The compositor takes it with the surface's next
+    // commit: the caller draws the window.
     virtual void setKeyboardExclusive(bool exclusive) = 0;
     // Whether, while a button is held, the compositor gives the pointer's positions on the
     // surface as from where it was pressed, however the surface has moved since, rather than

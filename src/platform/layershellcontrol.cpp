@@ -158,7 +158,7 @@ void LayerShellControl::followPointer(const QMouseEvent &motion)
 // there.
 RequestResult LayerShellControl::keyboardMoveStarted(QWindow &)
 {
-    _layer.setKeyboardExclusive(true);
+    setKeyboardExclusive(true);
     return std::nullopt;
 }
 
@@ -181,8 +181,15 @@ bool LayerShellControl::movedByKey(int key)
 
 bool LayerShellControl::keyboardMoveEnded(QWindow &, bool)
 {
-    _layer.setKeyboardExclusive(false);
+    setKeyboardExclusive(false);
     return true;
+}
+
+// The compositor takes the change with the surface's next commit, which drawing the window makes.
+void LayerShellControl::setKeyboardExclusive(bool exclusive)
+{
+    _layer.setKeyboardExclusive(exclusive);
+    window().repaint(QRect(0, 0, 1, 1));
 }
 
 // The window's presses are watched all along: a drag starts from the last one.

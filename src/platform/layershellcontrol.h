@@ -34,6 +34,7 @@ protected:
 private:
     QPoint marginsOnOutput(QPoint wanted) const;
     void attach(QWindow &handle);
+    void setKeyboardExclusive(bool exclusive);
     void moveTo(QPoint wanted);
     void outputRemoved(QScreen *output);
     void outputAdded(QScreen *output);
