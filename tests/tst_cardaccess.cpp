@@ -134,7 +134,8 @@ void TestCardAccess::treeNamesTheWindowTheQuestAndTheButtons()
 
     QAccessibleInterface *text = findAccessible(window, QAccessible::StaticText, quest);
     QVERIFY(text);
-    QCOMPARE(text->rect(), onScreen(*active.card, Card::questBox));
+    // The quest's column: 30 from either side, its top 50 down, down to the button row.
+    QCOMPARE(text->rect(), onScreen(*active.card, QRectF(30, 50, 340, 275)));
     // The card has the keyboard at first, and is read with the window: it carries the quest.
     QAccessibleInterface *card = QAccessible::queryAccessibleInterface(active.card);
     QCOMPARE(card->role(), QAccessible::Section);

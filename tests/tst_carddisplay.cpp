@@ -1,3 +1,4 @@
+#include "boxshadow.h"
 #include "cardfixture.h"
 #include "languages.h"
 #include "pixels.h"
@@ -54,6 +55,7 @@ private slots:
     void samplePoints_data();
     void samplePoints();
     void shadowShowsFaintlyAtTheCorners();
+    void shadowIsCastByTheCardsBox();
     void backgroundCoversTheCard_data();
     void backgroundCoversTheCard();
     void buttonPicturesAreContained_data();
@@ -128,6 +130,24 @@ void TestCardDisplay::shadowShowsFaintlyAtTheCorners()
     }
     QVERIFY(pixelAt(image, {0, 399}).alpha() > pixelAt(image, {0, 0}).alpha());
     QCOMPARE(pixelAt(image, {0, 0}).alpha(), pixelAt(image, {399, 0}).alpha());
+}
+
+// Outside the rounded content the shadow shows alone: the one that a box covering the card, of
+// corner radius 4, casts 6 down, black at 20 %, blurred by 20 and spread by 2.
+void TestCardDisplay::shadowIsCastByTheCardsBox()
+{
+    CardFixture fixture;
+    fixture.mount();
+    const QImage image = fixture.render().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage shadow(400, 400, QImage::Format_ARGB32_Premultiplied);
+    shadow.fill(Qt::transparent);
+    castBoxShadow(shadow, QRectF(0, 0, 400, 400), 4,
+                  BoxShadow{QColor::fromRgbF(0, 0, 0, 0.2), QPointF(0, 6), 20, 2});
+    // Every pixel of the window's corners, 7 by 7, is well outside the content's round corners.
+    for (const QPoint corner : {QPoint(0, 0), QPoint(393, 0), QPoint(0, 393), QPoint(393, 393)})
+        for (int y = corner.y(); y < corner.y() + 7; ++y)
+            for (int x = corner.x(); x < corner.x() + 7; ++x)
+                QCOMPARE(image.pixel(x, y), shadow.pixel(x, y));
 }
 
 void TestCardDisplay::backgroundCoversTheCard_data()

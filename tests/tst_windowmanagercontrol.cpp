@@ -74,6 +74,9 @@ void TestWindowManagerControl::preparesAnyWindowIntoTheCardShape()
     QVERIFY(window.testAttribute(Qt::WA_TranslucentBackground));
     QVERIFY(window.testAttribute(Qt::WA_QuitOnClose));
     QVERIFY(!window.isVisible());
+    // An opaque background needs no translucent window.
+    control.prepareForShowing({QSize(400, 400), QColor(Qt::white), true});
+    QVERIFY(!window.testAttribute(Qt::WA_TranslucentBackground));
 }
 
 void TestWindowManagerControl::framesPlacesAndShows()
