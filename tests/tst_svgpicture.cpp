@@ -46,6 +46,8 @@ void TestSvgPicture::drawsAUsablePicture()
     SvgPicture picture(fixturePath("red.svg"));
     QCOMPARE(picture.size(), QSizeF(10, 10));
     QCOMPARE(drawn(picture).pixelColor(20, 20), QColor(255, 0, 0));
+    // The largest size taken.
+    QCOMPARE(SvgPicture(fixturePath("largest_size.svg")).size(), QSizeF(65536, 65536));
 }
 
 void TestSvgPicture::refusesWhatItCannotUse_data()
