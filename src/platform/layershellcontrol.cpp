@@ -95,8 +95,7 @@ void LayerShellControl::moveTo(QPoint wanted)
         if (const std::optional<QPoint> next = std::exchange(_next, std::nullopt))
             moveTo(*next);
     });
-    // The new margins go out with the next commit.
-    window().repaint(QRect(0, 0, 1, 1));
+    commit();
 }
 
 // A surface stays on its output, shown by no one once the output has gone: the card goes where
@@ -185,10 +184,16 @@ bool LayerShellControl::keyboardMoveEnded(QWindow &, bool)
     return true;
 }
 
-// The compositor takes the change with the surface's next commit, which drawing the window makes.
 void LayerShellControl::setKeyboardExclusive(bool exclusive)
 {
     _layer.setKeyboardExclusive(exclusive);
+    commit();
+}
+
+// The compositor takes new margins or keyboard interactivity with the surface's next commit:
+// drawing a pixel of the window makes one at once.
+void LayerShellControl::commit()
+{
     window().repaint(QRect(0, 0, 1, 1));
 }
 

@@ -35,6 +35,7 @@ private:
     QPoint marginsOnOutput(QPoint wanted) const;
     void attach(QWindow &handle);
     void setKeyboardExclusive(bool exclusive);
+    void commit();
     void moveTo(QPoint wanted);
     void outputRemoved(QScreen *output);
     void outputAdded(QScreen *output);
