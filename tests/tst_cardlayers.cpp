@@ -19,8 +19,8 @@ constexpr qreal boxRadius = 4;
 constexpr QSize canvas(200, 200);
 
 // The shadow's alpha worked out the long way: the spread and offset box rasterised, then
-// blurred with a sampled Gaussian, along rows and then along columns.
-std::vector<double> convolvedShadow(const BoxShadow &cast, qreal boxRadius)
+// blurred with a sampled Gaussian of deviation `sigma`, along rows and then along columns.
+std::vector<double> convolvedShadow(const BoxShadow &cast, qreal boxRadius, double sigma)
 {
     QImage mask = clearImage(canvas);
     {
@@ -33,7 +33,6 @@ std::vector<double> convolvedShadow(const BoxShadow &cast, qreal boxRadius)
                                 boxRadius + s);
     }
     const int w = canvas.width(), h = canvas.height();
-    const double sigma = blurSigma(cast.blurRadius);
     const int reach = int(std::ceil(4 * sigma));
     std::vector<double> kernel;
     for (int d = -reach; d <= reach; ++d)
@@ -93,21 +92,26 @@ void TestCardLayers::shadowMatchesADirectBlur_data()
 {
     QTest::addColumn<BoxShadow>("shadow");
     QTest::addColumn<qreal>("radius");
+    // The Gaussian a blur radius stands for, as CSS and Flutter have it: 0.57735 r + 0.5.
+    QTest::addColumn<double>("sigma");
 
-    QTest::newRow("as the card casts it") << cast << boxRadius;
+    QTest::newRow("as the card casts it") << cast << boxRadius << 12.047;
     // Where the rounded corners' share of the shadow is many levels, not a fraction of one.
     QTest::newRow("opaque, round corners")
-        << BoxShadow{QColor(Qt::black), QPointF(0, 6), 20, 2} << qreal(12);
+        << BoxShadow{QColor(Qt::black), QPointF(0, 6), 20, 2} << qreal(12) << 12.047;
+    QTest::newRow("a shorter blur")
+        << BoxShadow{QColor(Qt::black), QPointF(0, 6), 8, 2} << boxRadius << 5.1188;
 }
 
 void TestCardLayers::shadowMatchesADirectBlur()
 {
     QFETCH(BoxShadow, shadow);
     QFETCH(qreal, radius);
+    QFETCH(double, sigma);
 
     QImage image = clearImage(canvas);
     castBoxShadow(image, box, radius, shadow);
-    const std::vector<double> expected = convolvedShadow(shadow, radius);
+    const std::vector<double> expected = convolvedShadow(shadow, radius, sigma);
     for (int y = 0; y < canvas.height(); ++y) {
         for (int x = 0; x < canvas.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
