@@ -3,6 +3,7 @@
 #include "pointer.h"
 #include "quests.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QScreen>
 #include <QTest>
@@ -289,6 +290,14 @@ void TestCardAccess::focusRingShowsOnlyAfterKeys()
     };
     QVERIFY(!ringAt(refreshRing));
     QVERIFY(!ringAt(exitRing));
+    // Nor does a button given the focus by other means, as a screen reader's request gives it.
+    QWidget *const before = QApplication::focusWidget();
+    for (QAbstractButton *button : active.card->findChildren<QAbstractButton *>())
+        if (button->accessibleName() == "New quest")
+            button->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(active.focused(), "New quest");
+    QVERIFY(!ringAt(refreshRing));
+    before->setFocus(Qt::OtherFocusReason);
 
     active.keys("Tab");
     QVERIFY(ringAt(refreshRing));

@@ -40,6 +40,12 @@ void TestScreenPlacement::placement_data()
         << QPoint(1200, 300) << pair << QPoint(1280, 300) << true;
     QTest::newRow("straddling, mostly left")
         << QPoint(1000, 300) << pair << QPoint(880, 300) << true;
+    // Half on each: the first listed, as Qt lists the primary screen first.
+    QTest::newRow("straddling halfway") << QPoint(1080, 300) << pair << QPoint(880, 300) << true;
+    // One above the other: the nearer way, down, rather than the longer up.
+    const QList<QRect> stacked{fullHd, QRect(0, 1080, 1920, 1080)};
+    QTest::newRow("straddling, mostly below")
+        << QPoint(1100, 900) << stacked << QPoint(1100, 1080) << true;
     QTest::newRow("the second screen unplugged")
         << QPoint(2000, 300) << QList{pair.first()} << QPoint(880, 300) << true;
     QTest::newRow("no screens") << QPoint(1100, 400) << QList<QRect>{} << QPoint(1100, 400)
