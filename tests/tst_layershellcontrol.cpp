@@ -23,12 +23,14 @@ public:
     bool fromPressedPlace = false;
     bool attachedWhileShown = false; // which a layer surface cannot be
     bool exclusive = false;
+    QList<bool> layers{true}; // in front, as attached, then as asked for
 
     void attach(QWindow &window, QScreen &on, QPoint at) override
     {
         attachedWhileShown = attachedWhileShown || window.isVisible();
         screen = on.name();
         margins << at;
+        layers << true;
     }
     void moveTo(QPoint to, std::function<void()> applied) override
     {
@@ -36,6 +38,7 @@ public:
         pending = std::move(applied);
     }
     void setKeyboardExclusive(bool on) override { exclusive = on; }
+    void setInFront(bool inFront) override { layers << inFront; }
     bool positionsFromPressedPlace() const override { return fromPressedPlace; }
     void apply() { std::exchange(pending, nullptr)(); }
 };
@@ -76,6 +79,22 @@ struct LayerCard
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QCoreApplication::sendEvent(window.windowHandle(), &press);
     }
+    // The keyboard given to the window or taken from it, as the compositor does.
+    void keyboard(QEvent::Type type)
+    {
+        QFocusEvent event(type, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(window.windowHandle(), &event);
+    }
+    void pointerEnters()
+    {
+        QEnterEvent event(QPointF(10, 10), QPointF(10, 10), window.mapToGlobal(QPointF(10, 10)));
+        QCoreApplication::sendEvent(window.windowHandle(), &event);
+    }
+    void pointerLeaves()
+    {
+        QEvent event(QEvent::Leave);
+        QCoreApplication::sendEvent(window.windowHandle(), &event);
+    }
 
     CardWidget window;
     FakeLayerPlacement layer;
@@ -100,6 +119,8 @@ private slots:
     void keyboardMovesItByItsMargins();
     void comesBackWholeOnTheOutputLeft_data();
     void comesBackWholeOnTheOutputLeft();
+    void stacksAsAnOrdinaryWindow_data();
+    void stacksAsAnOrdinaryWindow();
 };
 
 void TestLayerShellControl::initTestCase()
@@ -167,6 +188,8 @@ void TestLayerShellControl::dragFollowsThePointerByItsMargins()
     QVERIFY(!card.control.startDrag());
     card.send(QEvent::MouseMove, positions[0]);
     QCOMPARE(card.layer.margins.last(), QPoint(1130, 420));
+    // Whatever the compositor does with the keyboard meanwhile.
+    card.keyboard(QEvent::FocusOut);
     // Reckoned from the old place, and followed once the compositor has placed the card.
     card.send(QEvent::MouseMove, positions[1]);
     QCOMPARE(card.layer.margins.size(), 2);
@@ -312,6 +335,83 @@ void TestLayerShellControl::comesBackWholeOnTheOutputLeft()
     card.layer.apply();
     QCoreApplication::processEvents();
     QCOMPARE(card.window.mapToGlobal(QPoint(0, 0)), onDesktop - QPoint(0, 10));
+    // The keyboard that the card made anew loses with its old surface sends it behind nothing.
+    card.keyboard(QEvent::FocusOut);
+    QCOMPARE(card.layer.layers.last(), madeAnew);
+}
+
+void TestLayerShellControl::stacksAsAnOrdinaryWindow_data()
+{
+    // What happens to the shown card, and the layers asked for after: in front (true) or
+    // behind (false).
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QList<bool>>("layers");
+
+    QTest::newRow("shown in front") << QStringList{} << QList<bool>{};
+    QTest::newRow("behind the window turned to")
+        << QStringList{"keyboard in", "keyboard out"} << QList<bool>{false};
+    QTest::newRow("never given the keyboard, clicked")
+        << QStringList{"enter", "press", "leave"} << QList<bool>{};
+    QTest::newRow("in front when clicked")
+        << QStringList{"keyboard out", "enter", "press"} << QList<bool>{false, true};
+    QTest::newRow("in front when given the keyboard")
+        << QStringList{"keyboard out", "keyboard in", "keyboard in"} << QList<bool>{false, true};
+    QTest::newRow("brought forward")
+        << QStringList{"keyboard out", "forward", "forward"} << QList<bool>{false, true};
+    QTest::newRow("brought forward while in front")
+        << QStringList{"keyboard in", "forward"} << QList<bool>{};
+    // The compositor's own doing: no window can be clicked with the pointer on the card.
+    QTest::newRow("the keyboard lost under the pointer")
+        << QStringList{"enter", "keyboard out"} << QList<bool>{};
+    QTest::newRow("then lost once the pointer has left")
+        << QStringList{"enter", "keyboard out", "leave", "keyboard in", "keyboard out"}
+        << QList<bool>{false};
+    QTest::newRow("the keyboard handed back as a keyboard move ends")
+        << QStringList{"keyboard in", "Alt+F7", "Return", "keyboard out"} << QList<bool>{};
+    QTest::newRow("lost again after")
+        << QStringList{"Alt+F7", "Return", "keyboard out", "keyboard in", "keyboard out"}
+        << QList<bool>{false};
+    QTest::newRow("lost after a click since the keyboard move")
+        << QStringList{"Alt+F7", "Return", "enter", "press", "leave", "keyboard out"}
+        << QList<bool>{false};
+    QTest::newRow("a keyboard move ended by the loss")
+        << QStringList{"Alt+F7", "keyboard out"} << QList<bool>{false};
+}
+
+// Each change of layer is drawn at once, so that its commit carries it to the compositor; a card
+// brought forward from behind is made anew in front, since it may be hidden and drawn no more.
+void TestLayerShellControl::stacksAsAnOrdinaryWindow()
+{
+    QFETCH(QStringList, events);
+    QFETCH(QList<bool>, layers);
+
+    LayerCard card(QPoint(1100, 400));
+    QVERIFY(QTest::qWaitForWindowExposed(&card.window));
+    const qsizetype shown = card.layer.layers.size();
+    for (const QString &event : events) {
+        const qsizetype asked = card.layer.layers.size();
+        const qsizetype attached = card.layer.margins.size();
+        const int paints = card.window.paints;
+        if (event == "keyboard in")
+            card.keyboard(QEvent::FocusIn);
+        else if (event == "keyboard out")
+            card.keyboard(QEvent::FocusOut);
+        else if (event == "enter")
+            card.pointerEnters();
+        else if (event == "leave")
+            card.pointerLeaves();
+        else if (event == "press")
+            card.send(QEvent::MouseButtonPress, QPoint(10, 10));
+        else if (event == "forward")
+            card.control.bringForward();
+        else if (event == "Alt+F7")
+            QVERIFY(!card.control.startKeyboardMove());
+        else if (event == "Return")
+            card.key(Qt::Key_Return);
+        if (card.layer.layers.size() > asked && card.layer.margins.size() == attached)
+            QVERIFY2(card.window.paints > paints, qPrintable(event + " was not drawn"));
+    }
+    QCOMPARE(card.layer.layers.mid(shown), layers);
 }
 
 QTEST_MAIN(TestLayerShellControl)

@@ -16,7 +16,7 @@ public:
     virtual ~LayerPlacement() = default;
 
     // Makes `window`, made but not shown, a layer surface on `screen`, `margins` from its
-    // top-left corner; again after it was hidden, to go on another output.
+    // top-left corner, in front; again after it was hidden, to go on another output.
     virtual void attach(QWindow &window, QScreen &screen, QPoint margins) = 0;
     // Moves the shown surface to `margins`, which the compositor takes with the surface's next
     // commit: the caller draws the window at once. `applied` runs once the compositor has placed
@@ -27,6 +27,11 @@ public:
     // has the keyboard once it is clicked. The compositor takes it with the surface's next
     // commit: the caller draws the window.
     virtual void setKeyboardExclusive(bool exclusive) = 0;
+    // Whether the surface is in front of ordinary windows (the top layer) or behind them (the
+    // bottom layer), as an ordinary window is once another has the user's attention. The
+    // compositor takes it with the surface's next commit: the caller draws the window. One that
+    // cannot move a shown surface to another layer keeps it in front.
+    virtual void setInFront(bool inFront) = 0;
     // Whether, while a button is held, the compositor gives the pointer's positions on the
     // surface as from where it was pressed, however the surface has moved since, rather than
     // as from where it is.

@@ -70,6 +70,7 @@ void LayerShellControl::aboutToShow(QWindow &handle)
 void LayerShellControl::attach(QWindow &handle)
 {
     _layer.attach(handle, *_screen, _margins);
+    _inFront = true;
     handle.setPosition(_screen->geometry().topLeft() + _margins);
 }
 
@@ -130,6 +131,7 @@ void LayerShellControl::mapAnewAt(QPoint topLeft)
 {
     setPosition(topLeft);
     _next.reset();
+    _ownKeyboardLoss = true;
     window().hide();
     attach(*window().windowHandle());
     window().show();
@@ -178,8 +180,11 @@ bool LayerShellControl::movedByKey(int key)
     return true;
 }
 
-bool LayerShellControl::keyboardMoveEnded(QWindow &, bool)
+// Taking every key no longer, the card may lose the keyboard to the window that had it before
+// (sway and labwc give it back so): the card has not been turned away from.
+bool LayerShellControl::keyboardMoveEnded(QWindow &, bool byKey)
 {
+    _ownKeyboardLoss = byKey;
     setKeyboardExclusive(false);
     return true;
 }
@@ -190,8 +195,54 @@ void LayerShellControl::setKeyboardExclusive(bool exclusive)
     commit();
 }
 
-// The compositor takes new margins or keyboard interactivity with the surface's next commit:
-// drawing a pixel of the window makes one at once.
+// A card behind other windows may be wholly hidden by them, and compositors then ask it for no
+// more frames: no commit would carry it to the top layer. It is made anew in front instead.
+void LayerShellControl::focus()
+{
+    if (!_inFront && _screen)
+        mapAnewAt(_screen->geometry().topLeft() + _margins);
+    QtWindowControl::focus();
+}
+
+void LayerShellControl::setInFront(bool inFront)
+{
+    if (std::exchange(_inFront, inFront) == inFront)
+        return;
+    _layer.setInFront(inFront);
+    commit();
+}
+
+// An ordinary window comes forward when it is clicked or given the keyboard, and goes behind
+// the window the user turns to. The card learns of that turn only as the loss of the keyboard;
+// a loss while the pointer is on the card is the compositor's own (sway 1.10 gives the keyboard
+// back to the window that had it before whenever a surface that has it asks for new margins or
+// a new layer), and the user can still click the card to have it back.
+void LayerShellControl::watchStacking(const QEvent &event)
+{
+    switch (event.type()) {
+    case QEvent::Enter:
+        _pointerOnCard = true;
+        break;
+    case QEvent::Leave:
+        _pointerOnCard = false;
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::FocusIn:
+        _ownKeyboardLoss = false;
+        setInFront(true);
+        break;
+    case QEvent::FocusOut:
+        if (!std::exchange(_ownKeyboardLoss, false) && !_pointerOnCard)
+            setInFront(false);
+        break;
+    default:
+        break;
+    }
+}
+
+// The compositor takes new margins, keyboard interactivity or layer with the surface's next
+// commit: drawing a pixel of the window makes one at once.
 void LayerShellControl::commit()
 {
     window().repaint(QRect(0, 0, 1, 1));
@@ -200,9 +251,11 @@ void LayerShellControl::commit()
 // The window's presses are watched all along: a drag starts from the last one.
 bool LayerShellControl::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == window().windowHandle()
-        && (event->type() == QEvent::MouseButtonPress
-            || event->type() == QEvent::MouseButtonDblClick))
-        _lastPress = static_cast<QMouseEvent *>(event)->position().toPoint();
+    if (watched == window().windowHandle()) {
+        if (event->type() == QEvent::MouseButtonPress
+            || event->type() == QEvent::MouseButtonDblClick)
+            _lastPress = static_cast<QMouseEvent *>(event)->position().toPoint();
+        watchStacking(*event);
+    }
     return QtWindowControl::eventFilter(watched, event);
 }

@@ -12,7 +12,9 @@ class LayerPlacement;
 
 // A window that is a layer surface: placed and moved by its margins from the top-left corner of
 // an output, whole on that output, and moved with the arrow keys by itself. When its output goes,
-// it is placed anew on the nearest output left.
+// it is placed anew on the nearest output left. It stacks as an ordinary window: in front when
+// it is shown, clicked, given the keyboard or brought forward, and behind ordinary windows once
+// another window takes the keyboard from it.
 class LayerShellControl final : public QtWindowControl
 {
     Q_OBJECT
@@ -21,12 +23,17 @@ public:
     LayerShellControl(QWidget &window, LayerPlacement &layer);
 
     void setPosition(QPoint topLeft) override;
+    void focus() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void aboutToShow(QWindow &window) override;
     void dragStarted(QWindow &window) override;
     void followPointer(const QMouseEvent &motion) override;
+    // A compositor keeps the pointer for the pressed surface until the release, whatever it
+    // does with the keyboard: sway 1.10 takes the keyboard from a surface that asks for new
+    // margins, at the drag's first step.
+    bool keyboardLossEndsDrag() const override { return false; }
     RequestResult keyboardMoveStarted(QWindow &window) override;
     bool movedByKey(int key) override;
     bool keyboardMoveEnded(QWindow &window, bool byKey) override;
@@ -35,6 +42,8 @@ private:
     QPoint marginsOnOutput(QPoint wanted) const;
     void attach(QWindow &handle);
     void setKeyboardExclusive(bool exclusive);
+    void setInFront(bool inFront);
+    void watchStacking(const QEvent &event);
     void commit();
     void moveTo(QPoint wanted);
     void outputRemoved(QScreen *output);
@@ -51,4 +60,7 @@ private:
     QPoint _dragStartMargins;    // where the drag began
     std::optional<QPoint> _placeWithoutOutput; // where the card was on the desktop, until an
                                                // output comes
+    bool _inFront = true;
+    bool _pointerOnCard = false;
+    bool _ownKeyboardLoss = false; // the next loss of the keyboard is the card's own doing
 };

@@ -97,6 +97,15 @@ void LayerSurface::moveTo(QPoint margins, std::function<void()> applied)
         Qt::QueuedConnection);
 }
 
+// layer-shell-qt asks for the new layer only of compositors whose layer shell takes it on a
+// shown surface (version 2 and later); the others keep the card on the top layer.
+void LayerSurface::setInFront(bool inFront)
+{
+    if (_surface)
+        _surface->setLayer(inFront ? LayerShellQt::Window::LayerTop
+                                   : LayerShellQt::Window::LayerBottom);
+}
+
 void LayerSurface::setKeyboardExclusive(bool exclusive)
 {
     if (_surface)

@@ -11,8 +11,9 @@ class Window;
 }
 
 // The card as a layer surface through KDE's layer-shell-qt: anchored to its output's top-left
-// corner on the top layer, where compositors show it over ordinary windows and under full-screen
-// ones, as a panel's widgets are. Built only where layer-shell-qt is (Debian 13).
+// corner, in front on the top layer, where compositors show it over ordinary windows and under
+// full-screen ones, as a panel's widgets are; behind on the bottom layer, under ordinary
+// windows and over the desktop's background. Built only where layer-shell-qt is (Debian 13).
 class LayerSurface final : public QObject, public LayerPlacement
 {
     Q_OBJECT
@@ -29,6 +30,7 @@ public:
     void attach(QWindow &window, QScreen &screen, QPoint margins) override;
     void moveTo(QPoint margins, std::function<void()> applied) override;
     void setKeyboardExclusive(bool exclusive) override;
+    void setInFront(bool inFront) override;
     bool positionsFromPressedPlace() const override { return _fromPressedPlace; }
 
 private:

@@ -122,8 +122,11 @@ void QtWindowControl::followDrag(QWindow &window, QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::Hide:
-    case QEvent::FocusOut:
         endDrag();
+        break;
+    case QEvent::FocusOut:
+        if (keyboardLossEndsDrag())
+            endDrag();
         break;
     default:
         break;

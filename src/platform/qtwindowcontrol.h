@@ -54,6 +54,9 @@ protected:
     // Moves the window with the pointer itself.
     virtual void followPointer(const QMouseEvent &motion) = 0;
     virtual void dragEnded(QWindow &) {}
+    // Whether the window's loss of the keyboard ends a drag, as another client's grab of the
+    // keyboard and pointer does.
+    virtual bool keyboardLossEndsDrag() const { return true; }
     void endDrag();
 
     // The keyboard move begins on the shown window.

@@ -5,7 +5,8 @@
 # by the output's scale, with no frame; it is in no window list. Where the compositor takes a
 # virtual pointer and keyboard (sway, labwc), screen readers are told it is at (1100, 400), a
 # double press held and moved by (-200, -100) moves it so far (and what they are told with it),
-# F5 after a click on it changes the quest, and the exit tap ends it with status 0. On sway, beside a terminal (foot), Alt+F7 with the arrows and Return moves
+# F5 after a click on it changes the quest, and the exit tap ends it with status 0. On sway, beside a terminal (foot):
+# the terminal, clicked, covers the card, and a second start brings the card forward; Alt+F7 with the arrows and Return moves
 # the card by every arrow and types nothing into the terminal; a card started again stays alive
 # and whole when its output goes: it comes back on the output left, or on the next to come where
 # none is left, and a second start finds it. Each compositor runs as a user the test adds and
@@ -84,6 +85,13 @@ if [[ $compositor == labwc ]]; then
         || fail "labwc's output could not be sized"
 fi
 
+if [[ $compositor != kwin ]]; then
+    # A keyboard on the seat all along, as a session has: wtype's own come and go with each
+    # call, and a seat without one tells no window that it lost the keyboard. This one types
+    # nothing in the hour it waits.
+    "${as_user[@]}" env "${environment[@]}" wtype -s 3600000 -k F24 &
+    cleanup_hooks=("kill $!; wait $!" "${cleanup_hooks[@]}")
+fi
 if [[ $compositor == sway ]]; then
     # An ordinary window beside the card: a terminal that keeps every byte typed into it, with a
     # configuration of the test's own (empty), not the system's.
@@ -177,6 +185,26 @@ pointer "sleep 200" press release "sleep 300"
 as_compositor_user wtype -s 1000 -k F5
 quest_changed() { (($(quest_changes) > before)); }
 wait_for 3 quest_changed || fail "F5 after a click did not change the quest"
+
+if [[ $compositor == sway ]]; then
+    # The terminal, clicked beside the card, takes the keyboard, and the card goes behind it as
+    # behind any window the user turns to (sway tiles the terminal over the whole output).
+    at 300 200
+    pointer "sleep 200" press release "sleep 300"
+    covered() { [[ $(card_box covered) != "${side}x$side+"* ]]; }
+    wait_for 3 covered || fail "the terminal, clicked, does not cover the card: $(card_box covered)"
+    # A second start brings it forward, where a click gives it the keyboard.
+    status=0
+    timeout 10 "${as_user[@]}" env "${environment[@]}" "$TOLVANE" >/dev/null 2>&1 || status=$?
+    ((status == 0)) || fail "a second start ended with status $status"
+    in_front() { [[ $(card_box forward) == "${side}x$side+$x0+$y0" ]]; }
+    wait_for 3 in_front || fail "a second start did not bring the card forward: $(card_box forward)"
+    at 1300 500
+    pointer "sleep 200" press release "sleep 300"
+    before=$(quest_changes)
+    as_compositor_user wtype -s 1000 -k F5
+    wait_for 3 quest_changed || fail "F5 after a click on the card brought forward did not change the quest"
+fi
 
 if [[ $compositor == sway ]]; then
     # Alt+F7, five Rights and Return in one go, then again with five Lefts after a click.
