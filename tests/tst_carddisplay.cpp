@@ -6,6 +6,8 @@
 #include "quests.h"
 #include "translations.h"
 
+#include <QFontDatabase>
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -22,6 +24,43 @@ bool isInk(QColor colour)
 {
     return colour.alpha() == 255 && colour.value() < 160;
 }
+
+// The quest's lines of ink on a card, each from its leftmost to its rightmost dark pixel, lines
+// parted by rows without ink, from the top to the button row.
+struct Ink
+{
+    struct Band
+    {
+        int left = INT_MAX, right = INT_MIN;
+    };
+
+    explicit Ink(const QImage &image)
+    {
+        bool inLine = false;
+        for (int y = 0; y < 320; ++y) {
+            Band row;
+            for (int x = 0; x < image.width(); ++x) {
+                if (isInk(QColor::fromRgba(image.pixel(x, y)))) {
+                    row.left = std::min(row.left, x);
+                    row.right = std::max(row.right, x);
+                }
+            }
+            const bool hasInk = row.left != INT_MAX;
+            if (hasInk && !inLine)
+                lines.append(row);
+            if (hasInk) {
+                lines.last().left = std::min(lines.last().left, row.left);
+                lines.last().right = std::max(lines.last().right, row.right);
+                top = top < 0 ? y : top;
+                bottom = y;
+            }
+            inLine = hasInk;
+        }
+    }
+
+    QList<Band> lines;
+    int top = -1, bottom = -1;
+};
 
 // Passes a picture through, counting how often it is drawn.
 class CountingPicture final : public Picture
@@ -254,44 +293,47 @@ void TestCardDisplay::questIsWrappedAndCentredInItsColumn()
     fixture.random.draws = {std::size_t(quest)};
     fixture.mount();
     const QImage image = fixture.render().convertToFormat(QImage::Format_ARGB32);
+    const Ink ink(image);
 
-    // Collect each line's ink, separating lines by rows without ink.
-    struct Band
-    {
-        int left = INT_MAX, right = INT_MIN;
-    };
-    QList<Band> lines;
-    bool inLine = false;
-    int top = -1, bottom = -1;
-    for (int y = 0; y < 320; ++y) {
-        Band row;
-        for (int x = 0; x < Card::size.width(); ++x) {
-            if (isInk(QColor::fromRgba(image.pixel(x, y)))) {
-                row.left = std::min(row.left, x);
-                row.right = std::max(row.right, x);
-            }
-        }
-        const bool hasInk = row.left != INT_MAX;
-        if (hasInk && !inLine)
-            lines.append(row);
-        if (hasInk) {
-            lines.last().left = std::min(lines.last().left, row.left);
-            lines.last().right = std::max(lines.last().right, row.right);
-            top = top < 0 ? y : top;
-            bottom = y;
-        }
-        inLine = hasInk;
-    }
-
-    QVERIFY2(lines.size() >= minimumLines, qPrintable(QString::number(lines.size())));
-    QVERIFY(top >= Card::questTop);
-    QVERIFY(bottom < 300);
-    for (const Band &line : lines) {
+    QVERIFY2(ink.lines.size() >= minimumLines, qPrintable(QString::number(ink.lines.size())));
+    QVERIFY(ink.top >= Card::questTop);
+    QVERIFY(ink.bottom < 300);
+    for (const Ink::Band &line : ink.lines) {
         QVERIFY(line.left >= Card::questInset);
         QVERIFY(line.right < Card::size.width() - Card::questInset);
         QVERIFY2(std::abs((line.left + line.right + 1) / 2.0 - 200) <= 4,
                  qPrintable(QStringLiteral("line spans %1..%2").arg(line.left).arg(line.right)));
     }
+
+    // As Qt's own text drawing sets it in the same place: Seaweed Script at 20 pixels, weight
+    // 500, black, wrapped at words across 340 pixels 30 from the left, centred, from 50 down.
+    const int id = QFontDatabase::addApplicationFont(":/assets/fonts/SeaweedScript-Regular.ttf");
+    QVERIFY(id >= 0);
+    QFont font(QFontDatabase::applicationFontFamilies(id).value(0));
+    font.setPixelSize(20);
+    font.setWeight(QFont::Weight(500));
+    QImage drawn(Card::size, QImage::Format_ARGB32);
+    drawn.fill(white);
+    {
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(30, 50, 340, 300),
+                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, quests().at(quest));
+    }
+    const Ink expected(drawn);
+    QCOMPARE(ink.lines.size(), expected.lines.size());
+    for (qsizetype i = 0; i < ink.lines.size(); ++i) {
+        QVERIFY(std::abs(ink.lines[i].left - expected.lines[i].left) <= 1);
+        QVERIFY(std::abs(ink.lines[i].right - expected.lines[i].right) <= 1);
+    }
+    QVERIFY2(std::abs(ink.top - expected.top) <= 1 && std::abs(ink.bottom - expected.bottom) <= 1,
+             qPrintable(QStringLiteral("ink from %1 to %2, drawn from %3 to %4")
+                            .arg(ink.top)
+                            .arg(ink.bottom)
+                            .arg(expected.top)
+                            .arg(expected.bottom)));
 }
 
 // A face that failed is asked for again when the card's state changes, not on every repaint.
