@@ -80,6 +80,7 @@ private slots:
     void shadowMatchesADirectBlur_data();
     void shadowMatchesADirectBlur();
     void shadowGoesBehindWhatIsThere();
+    void shadowFillsEachPixelNotYetOpaque();
     void shadowCornersRoundNoMoreThanHalfTheBox_data();
     void shadowCornersRoundNoMoreThanHalfTheBox();
     void cornersAreClearedAsARoundedClipWould_data();
@@ -160,6 +161,24 @@ void TestCardLayers::shadowGoesBehindWhatIsThere()
             QVERIFY(std::abs(int(image.pixel(point) >> shift & 0xff)
                              - int(expected.pixel(point) >> shift & 0xff))
                     <= 1);
+}
+
+// However few pixels of a row are not yet opaque, and wherever they lie among the others, each
+// takes the shadow: where the shadow covers fully, exactly its colour's level (100.39 of 255
+// here, rounded down).
+void TestCardLayers::shadowFillsEachPixelNotYetOpaque()
+{
+    const BoxShadow wide{QColor::fromRgbF(0, 0, 0, 0.3937), QPointF(0, 0), 2, 0};
+    for (int gap = 0; gap < 24; ++gap) {
+        QImage image(24, 3, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        image.setPixel(gap, 1, 0);
+        castBoxShadow(image, QRectF(-100, -100, 224, 203), 0, wide);
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                QCOMPARE(image.pixel(x, y),
+                         x == gap && y == 1 ? qRgba(0, 0, 0, 100) : qRgb(255, 255, 255));
+    }
 }
 
 void TestCardLayers::shadowCornersRoundNoMoreThanHalfTheBox_data()
