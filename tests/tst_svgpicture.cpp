@@ -32,6 +32,7 @@ class TestSvgPicture : public QObject
 
 private slots:
     void drawsAUsablePicture();
+    void coverStaysInItsBox();
     void refusesWhatItCannotUse_data();
     void refusesWhatItCannotUse();
     void shippedPicturesLoad_data();
@@ -48,6 +49,22 @@ void TestSvgPicture::drawsAUsablePicture()
     QCOMPARE(drawn(picture).pixelColor(20, 20), QColor(255, 0, 0));
     // The largest size taken.
     QCOMPARE(SvgPicture(fixturePath("largest_size.svg")).size(), QSizeF(65536, 65536));
+}
+
+// Twice as wide as high, blue in its middle square and red at its sides: covering the middle 20
+// x 20 of the image shows the blue square there, and nothing of what overflows the box.
+void TestSvgPicture::coverStaysInItsBox()
+{
+    SvgPicture picture(fixturePath("wide_banded.svg"));
+    QImage image = clearImage(QSize(40, 40));
+    {
+        QPainter painter(&image);
+        paintPicture(painter, picture, QRectF(10, 10, 20, 20), Fit::Cover);
+    }
+    for (int x = 0; x < 40; ++x) {
+        const bool inBox = x >= 10 && x < 30;
+        QCOMPARE(image.pixelColor(x, 20), inBox ? QColor(0, 0, 255) : QColor(Qt::transparent));
+    }
 }
 
 void TestSvgPicture::refusesWhatItCannotUse_data()
