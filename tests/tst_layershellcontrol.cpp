@@ -47,11 +47,12 @@ public:
 class CardWidget final : public QWidget
 {
 public:
-    int keys = 0;
+    int reached = 0; // keys and presses
     int paints = 0;
 
 protected:
-    void keyPressEvent(QKeyEvent *) override { ++keys; }
+    void keyPressEvent(QKeyEvent *) override { ++reached; }
+    void mousePressEvent(QMouseEvent *) override { ++reached; }
     void paintEvent(QPaintEvent *) override { ++paints; }
 };
 
@@ -220,8 +221,8 @@ void TestLayerShellControl::keyboardMovesItByItsMargins_data()
 {
     // Keys pressed on the card ("Alt+F7": its keyboard move is asked for; "apply": the
     // compositor places the card where it was last asked to be), the margins asked for after
-    // the first, how many keys reached the card itself, and whether the move goes on, taking
-    // every key.
+    // the first, how many keys and presses reached the card itself, and whether the move goes
+    // on, taking every key.
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<QList<QPoint>>("margins");
     QTest::addColumn<int>("reached");
@@ -240,8 +241,9 @@ void TestLayerShellControl::keyboardMovesItByItsMargins_data()
                                      << QList<QPoint>{{1090, 400}} << 1 << false;
     QTest::newRow("ended by Return")
         << QStringList{"Alt+F7", "Return", "Left", "F5"} << QList<QPoint>{} << 2 << false;
+    // The click goes on to the card, as any click does.
     QTest::newRow("ended by a click")
-        << QStringList{"Alt+F7", "press", "Right"} << QList<QPoint>{} << 1 << false;
+        << QStringList{"Alt+F7", "press", "Right"} << QList<QPoint>{} << 2 << false;
     QTest::newRow("other keys go to the card")
         << QStringList{"Alt+F7", "F5", "Down"} << QList<QPoint>{{1100, 410}} << 1 << true;
     QTest::newRow("no move asked for")
@@ -279,7 +281,7 @@ void TestLayerShellControl::keyboardMovesItByItsMargins()
             QVERIFY2(card.window.paints > paints, qPrintable(event + " was not drawn"));
     }
     QCOMPARE(card.layer.margins.mid(1), margins);
-    QCOMPARE(card.window.keys, reached);
+    QCOMPARE(card.window.reached, reached);
     QCOMPARE(card.layer.exclusive, moving);
 }
 
