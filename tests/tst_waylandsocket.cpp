@@ -109,10 +109,16 @@ void TestWaylandSocket::connectsAsLibwaylandDoes()
                                           ? path(display).toLocal8Bit()
                                           : display.toLocal8Bit();
 
+    const auto openDescriptors = [] { return QDir(QStringLiteral("/proc/self/fd")).count(); };
+    const qsizetype open = openDescriptors();
     const int socket = connectedWaylandSocket(waylandDisplay);
     QCOMPARE(socket >= 0, connects);
     if (socket >= 0)
         ::close(socket);
+    else
+        QCOMPARE(socket, -1);
+    // No descriptor is left open by an attempt that failed.
+    QCOMPARE(openDescriptors(), open);
 }
 
 QTEST_GUILESS_MAIN(TestWaylandSocket)
