@@ -160,6 +160,10 @@ void TestCardAccess::treeNamesTheWindowTheQuestAndTheButtons()
     QCOMPARE(
         refresh->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
         QStringList{"F5"});
+    // F5 presses it; it is not how the focus comes to it.
+    QCOMPARE(refresh->actionInterface()->keyBindingsForAction(
+                 QAccessibleActionInterface::setFocusAction()),
+             QStringList{});
 
     QAccessibleInterface *exit = findAccessible(window, QAccessible::Button, "Exit");
     QVERIFY(exit);
