@@ -45,6 +45,7 @@ private slots:
     void refreshNeedsPressAndReleaseOnTheButton();
     void retargetedSpinGoesOnFromTheShownAngle();
     void spinIsPainted();
+    void halfATurnTurnsTheIconAboutItsCentre();
     void exitAsksToClose();
     void failedWindowRequestLeavesTheCardUsable_data();
     void failedWindowRequestLeavesTheCardUsable();
@@ -253,6 +254,25 @@ void TestCardControls::spinIsPainted()
     spinOf(card).setCurrentTime(spinOf(card).duration());
     COMPARE_PIXEL(fixture.render(), left, yellow);
     QVERIFY(shownAsRendered());
+}
+
+// Half a turn on, each pixel of the icon is where the pixel opposite it about the button's
+// centre was: at (355, 355), a pixel corner, so that the turn moves pixels whole.
+void TestCardControls::halfATurnTurnsTheIconAboutItsCentre()
+{
+    CardFixture fixture;
+    QuestCard &card = fixture.mount();
+    Pointer::move(card, onRefresh); // a sixteenth of a turn first
+    spinOf(card).setCurrentTime(spinOf(card).duration());
+    const QImage before = fixture.render();
+    Pointer::tap(card, onRefresh);
+    spinOf(card).setCurrentTime(spinOf(card).duration());
+    const QImage after = fixture.render();
+    const QRect around = Card::refreshBox.toAlignedRect();
+    for (int y = around.top(); y <= around.bottom(); ++y)
+        for (int x = around.left(); x <= around.right(); ++x)
+            QVERIFY2(near(pixelAt(after, {x, y}), pixelAt(before, {709 - x, 709 - y}), 8),
+                     qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
 }
 
 void TestCardControls::exitAsksToClose()
