@@ -102,6 +102,8 @@ void TestTypeface::linesFitTheColumnAndKeepEveryCharacter_data()
     QTest::newRow("longest quest") << quests().at(31) << 2;
     QTest::newRow("a word wider than the column")
         << "Supercalifragilisticexpialidociously-long-words-break-anywhere then go on" << 2;
+    QTest::newRow("a word wider than the column, with nowhere to break")
+        << "Supercalifragilisticexpialidocioussupercalifragilisticexpialidocious" << 2;
     QTest::newRow("one letter") << "a" << 1;
 }
 
