@@ -308,6 +308,17 @@ void TestCardAccess::focusRingShowsOnlyAfterKeys()
     QVERIFY(!ringAt(exitRing));
     // In the ring's own dark blue, which stands out from the paper and the buttons alike.
     COMPARE_PIXEL(active.shown(), refreshRing, QColor(0x1f, 0x3a, 0x5f));
+    // Smooth: across it, its edges blend that blue with the card behind.
+    const QImage withRing = active.shown();
+    int blended = 0;
+    for (int dy = -3; dy <= 3; ++dy) {
+        const QPoint at = refreshRing + QPoint(0, dy);
+        const QColor shown = pixelAt(withRing, at);
+        if (!near(shown, QColor(0x1f, 0x3a, 0x5f), 24)
+            && !near(shown, pixelAt(withoutRing, at), 24))
+            ++blended;
+    }
+    QVERIFY(blended >= 2);
     active.keys("Tab");
     QVERIFY(ringAt(exitRing));
     QVERIFY(!ringAt(refreshRing));
