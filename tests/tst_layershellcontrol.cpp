@@ -59,12 +59,16 @@ protected:
 // The card's window as start-up shows it, a layer surface placed at `topLeft`.
 struct LayerCard
 {
-    explicit LayerCard(QPoint topLeft, bool fromPressedPlace = false)
+    // Where no place is asked for, the window's own is taken.
+    explicit LayerCard(QPoint topLeft, bool fromPressedPlace = false, bool placeAsked = true)
     {
         layer.fromPressedPlace = fromPressedPlace;
         control.prepareForShowing(cardOptions);
         control.removeFrame();
-        control.setPosition(topLeft);
+        if (placeAsked)
+            control.setPosition(topLeft);
+        else
+            window.move(topLeft);
         control.show();
     }
 
@@ -135,18 +139,21 @@ void TestLayerShellControl::placedByMarginsOnItsOutput_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QPoint>("margins");
     QTest::addColumn<QPoint>("onDesktop"); // where the toolkit is told the card is
+    QTest::addColumn<bool>("placeAsked");
 
     QTest::newRow("the card's place")
-        << QPoint(1100, 400) << "left" << QPoint(1100, 400) << QPoint(1100, 400);
+        << QPoint(1100, 400) << "left" << QPoint(1100, 400) << QPoint(1100, 400) << true;
     QTest::newRow("from the second output's corner")
-        << QPoint(2000, 300) << "right" << QPoint(80, 300) << QPoint(2000, 300);
+        << QPoint(2000, 300) << "right" << QPoint(80, 300) << QPoint(2000, 300) << true;
     // Whole on the output that holds the place, not spread over two.
     QTest::newRow("near the first output's far corner")
-        << QPoint(1700, 800) << "left" << QPoint(1520, 680) << QPoint(1520, 680);
+        << QPoint(1700, 800) << "left" << QPoint(1520, 680) << QPoint(1520, 680) << true;
     QTest::newRow("left of every output")
-        << QPoint(-500, 100) << "left" << QPoint(0, 100) << QPoint(0, 100);
+        << QPoint(-500, 100) << "left" << QPoint(0, 100) << QPoint(0, 100) << true;
     QTest::newRow("right of every output")
-        << QPoint(3300, 100) << "right" << QPoint(880, 100) << QPoint(2800, 100);
+        << QPoint(3300, 100) << "right" << QPoint(880, 100) << QPoint(2800, 100) << true;
+    QTest::newRow("shown with no place asked for")
+        << QPoint(2000, 300) << "right" << QPoint(80, 300) << QPoint(2000, 300) << false;
 }
 
 void TestLayerShellControl::placedByMarginsOnItsOutput()
@@ -155,8 +162,9 @@ void TestLayerShellControl::placedByMarginsOnItsOutput()
     QFETCH(QString, screen);
     QFETCH(QPoint, margins);
     QFETCH(QPoint, onDesktop);
+    QFETCH(bool, placeAsked);
 
-    LayerCard card(asked);
+    LayerCard card(asked, false, placeAsked);
     QCOMPARE(card.layer.screen, screen);
     QCOMPARE(card.layer.margins, QList<QPoint>{margins});
     QCOMPARE(card.window.mapToGlobal(QPoint(0, 0)), onDesktop);
