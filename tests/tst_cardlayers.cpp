@@ -118,7 +118,8 @@ void TestCardLayers::shadowMatchesADirectBlur()
             const QRgb pixel = image.pixel(x, y);
             QCOMPARE(pixel & 0xffffff, 0u);
             const double want = expected[std::size_t(y * canvas.width() + x)];
-            QVERIFY2(std::abs(qAlpha(pixel) - want) <= 1.5,
+            // Clear where the shadow is under a quarter of a level: no faint tint all over.
+            QVERIFY2(std::abs(qAlpha(pixel) - want) <= 1.5 && (want >= 0.25 || qAlpha(pixel) == 0),
                      qPrintable(QStringLiteral("%1,%2 is %3, expected %4")
                                     .arg(x)
                                     .arg(y)
