@@ -40,12 +40,6 @@ bool current(const QImage &layer, qreal dpr)
     return !layer.isNull() && layer.devicePixelRatio() == dpr;
 }
 
-void prepare(QPainter &painter)
-{
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-}
-
 // Dark enough to stand out from the card and from either button (at least 3:1).
 const QColor focusRingColour(0x1f, 0x3a, 0x5f);
 
@@ -82,7 +76,6 @@ const QImage &CardPainter::backdrop(qreal dpr)
     _backdrop = layer(Card::size, dpr);
     {
         QPainter painter(&_backdrop);
-        prepare(painter);
         paintPicture(painter, _background, Card::rect, Fit::Cover);
     }
     roundCorners(_backdrop, Card::rect, Card::contentRadius);
@@ -133,7 +126,7 @@ const CardPainter::PlacedLayer &CardPainter::button(PlacedLayer &cache, Picture 
     cache =
         alignedLayer(box.adjusted(-buttonMargin, -buttonMargin, buttonMargin, buttonMargin), dpr);
     QPainter painter(&cache.image);
-    prepare(painter);
+    // QSvgRenderer draws antialiased and filtered by itself.
     paintPicture(painter, picture, box.translated(-cache.topLeft), Fit::Contain);
     return cache;
 }
