@@ -228,6 +228,9 @@ void TestCardAccess::newQuestIsAnnounced()
                                       ? QStringList{quests().at(9), quests().at(27)}
                                       : QStringList();
     QCOMPARE(shown.names, announced);
+    // Shown where the quest is, for a magnifier to follow.
+    if (!shown.names.isEmpty())
+        QCOMPARE(notification->rect(), onScreen(*active.card, QRectF(30, 50, 340, 275)));
     QCOMPARE(notification->text(QAccessible::Name), QString());
     QCOMPARE(QAccessible::queryAccessibleInterface(active.card)->text(QAccessible::Description),
              quests().at(27));
