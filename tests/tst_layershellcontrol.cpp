@@ -23,14 +23,15 @@ public:
     bool fromPressedPlace = false;
     bool attachedWhileShown = false; // which a layer surface cannot be
     bool exclusive = false;
-    QList<bool> layers{true}; // in front, as attached, then as asked for
+    QList<bool> layers{true}; // in front, as first attached, then as asked for
+    int attached = 0;
 
     void attach(QWindow &window, QScreen &on, QPoint at) override
     {
         attachedWhileShown = attachedWhileShown || window.isVisible();
         screen = on.name();
         margins << at;
-        layers << true;
+        ++attached;
     }
     void moveTo(QPoint to, std::function<void()> applied) override
     {
@@ -352,40 +353,42 @@ void TestLayerShellControl::comesBackWholeOnTheOutputLeft()
 
 void TestLayerShellControl::stacksAsAnOrdinaryWindow_data()
 {
-    // What happens to the shown card, and the layers asked for after: in front (true) or
-    // behind (false).
+    // What happens to the shown card, the layers asked for after, in front (true) or behind
+    // (false), and how often it was made anew (in front).
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<QList<bool>>("layers");
+    QTest::addColumn<int>("remade");
 
-    QTest::newRow("shown in front") << QStringList{} << QList<bool>{};
+    QTest::newRow("shown in front") << QStringList{} << QList<bool>{} << 0;
     QTest::newRow("behind the window turned to")
-        << QStringList{"keyboard in", "keyboard out"} << QList<bool>{false};
+        << QStringList{"keyboard in", "keyboard out"} << QList<bool>{false} << 0;
     QTest::newRow("never given the keyboard, clicked")
-        << QStringList{"enter", "press", "leave"} << QList<bool>{};
+        << QStringList{"enter", "press", "leave"} << QList<bool>{} << 0;
     QTest::newRow("in front when clicked")
-        << QStringList{"keyboard out", "enter", "press"} << QList<bool>{false, true};
+        << QStringList{"keyboard out", "enter", "press"} << QList<bool>{false, true} << 0;
     QTest::newRow("in front when given the keyboard")
-        << QStringList{"keyboard out", "keyboard in", "keyboard in"} << QList<bool>{false, true};
+        << QStringList{"keyboard out", "keyboard in", "keyboard in"} << QList<bool>{false, true}
+        << 0;
     QTest::newRow("brought forward")
-        << QStringList{"keyboard out", "forward", "forward"} << QList<bool>{false, true};
+        << QStringList{"keyboard out", "forward", "forward"} << QList<bool>{false} << 1;
     QTest::newRow("brought forward while in front")
-        << QStringList{"keyboard in", "forward"} << QList<bool>{};
+        << QStringList{"keyboard in", "forward"} << QList<bool>{} << 0;
     // The compositor's own doing: no window can be clicked with the pointer on the card.
     QTest::newRow("the keyboard lost under the pointer")
-        << QStringList{"enter", "keyboard out"} << QList<bool>{};
+        << QStringList{"enter", "keyboard out"} << QList<bool>{} << 0;
     QTest::newRow("then lost once the pointer has left")
         << QStringList{"enter", "keyboard out", "leave", "keyboard in", "keyboard out"}
-        << QList<bool>{false};
+        << QList<bool>{false} << 0;
     QTest::newRow("the keyboard handed back as a keyboard move ends")
-        << QStringList{"keyboard in", "Alt+F7", "Return", "keyboard out"} << QList<bool>{};
+        << QStringList{"keyboard in", "Alt+F7", "Return", "keyboard out"} << QList<bool>{} << 0;
     QTest::newRow("lost again after")
         << QStringList{"Alt+F7", "Return", "keyboard out", "keyboard in", "keyboard out"}
-        << QList<bool>{false};
+        << QList<bool>{false} << 0;
     QTest::newRow("lost after a click since the keyboard move")
         << QStringList{"Alt+F7", "Return", "enter", "press", "leave", "keyboard out"}
-        << QList<bool>{false};
+        << QList<bool>{false} << 0;
     QTest::newRow("a keyboard move ended by the loss")
-        << QStringList{"Alt+F7", "keyboard out"} << QList<bool>{false};
+        << QStringList{"Alt+F7", "keyboard out"} << QList<bool>{false} << 0;
 }
 
 // Each change of layer is drawn at once, so that its commit carries it to the compositor; a card
@@ -394,13 +397,15 @@ void TestLayerShellControl::stacksAsAnOrdinaryWindow()
 {
     QFETCH(QStringList, events);
     QFETCH(QList<bool>, layers);
+    QFETCH(int, remade);
 
     LayerCard card(QPoint(1100, 400));
     QVERIFY(QTest::qWaitForWindowExposed(&card.window));
     const qsizetype shown = card.layer.layers.size();
+    const int attached = card.layer.attached;
     for (const QString &event : events) {
         const qsizetype asked = card.layer.layers.size();
-        const qsizetype attached = card.layer.margins.size();
+        const int attachedBefore = card.layer.attached;
         const int paints = card.window.paints;
         if (event == "keyboard in")
             card.keyboard(QEvent::FocusIn);
@@ -418,10 +423,11 @@ void TestLayerShellControl::stacksAsAnOrdinaryWindow()
             QVERIFY(!card.control.startKeyboardMove());
         else if (event == "Return")
             card.key(Qt::Key_Return);
-        if (card.layer.layers.size() > asked && card.layer.margins.size() == attached)
+        if (card.layer.layers.size() > asked && card.layer.attached == attachedBefore)
             QVERIFY2(card.window.paints > paints, qPrintable(event + " was not drawn"));
     }
     QCOMPARE(card.layer.layers.mid(shown), layers);
+    QCOMPARE(card.layer.attached - attached, remade);
 }
 
 QTEST_MAIN(TestLayerShellControl)
