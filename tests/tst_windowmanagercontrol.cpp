@@ -1,5 +1,7 @@
 #include "windowmanagercontrol.h"
 
+#include "fakewindowmanager.h"
+
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QScreen>
@@ -27,9 +29,12 @@ class TestWindowManagerControl : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { _manager = FakeWindowManager(); }
     void preparesAnyWindowIntoTheCardShape_data();
     void preparesAnyWindowIntoTheCardShape();
     void framesPlacesAndShows();
+    void asksTheWindowManagerOnceItHasTheWindow_data();
+    void asksTheWindowManagerOnceItHasTheWindow();
     void placesTheWindowWhereItIsSeenWhole();
     void comesForwardOnlyOnceStartUpHasShownIt();
     void comesBackWholeWhenScreensChange_data();
@@ -40,6 +45,11 @@ private slots:
     void closingEndsTheProgram();
     void aRefusedCloseIsAFailure();
     void aFullScreenWindowIsNotDragged();
+    void keyboardMoveIsTheWindowManagers_data();
+    void keyboardMoveIsTheWindowManagers();
+
+private:
+    FakeWindowManager _manager;
 };
 
 void TestWindowManagerControl::preparesAnyWindowIntoTheCardShape_data()
@@ -59,7 +69,7 @@ void TestWindowManagerControl::preparesAnyWindowIntoTheCardShape()
     window.resize(900, 700);
     window.setWindowFlag(Qt::WindowStaysOnTopHint);
     window.setWindowState(state);
-    WindowManagerControl control(window);
+    WindowManagerControl control(window, _manager);
     QVERIFY(!control.initialise());
     control.prepareForShowing(cardOptions);
 
@@ -82,7 +92,7 @@ void TestWindowManagerControl::preparesAnyWindowIntoTheCardShape()
 void TestWindowManagerControl::framesPlacesAndShows()
 {
     QWidget window;
-    WindowManagerControl control(window);
+    WindowManagerControl control(window, _manager);
     control.prepareForShowing(cardOptions);
     control.removeFrame();
     QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
@@ -95,13 +105,48 @@ void TestWindowManagerControl::framesPlacesAndShows()
     QCOMPARE(window.size(), QSize(400, 400));
 }
 
+void TestWindowManagerControl::asksTheWindowManagerOnceItHasTheWindow_data()
+{
+    QTest::addColumn<bool>("skipTaskbar");
+    QTest::addColumn<bool>("placed");
+    QTest::addColumn<QStringList>("asked");
+    QTest::newRow("the card") << true << true << QStringList{"skip taskbar", "place 100 50"};
+    QTest::newRow("in the taskbar") << false << true << QStringList{"place 100 50"};
+    QTest::newRow("no place asked for") << true << false << QStringList{"skip taskbar"};
+}
+
+// Out of the taskbar before the window manager first sees the window; at the place asked for
+// once it has shown it, and only then.
+void TestWindowManagerControl::asksTheWindowManagerOnceItHasTheWindow()
+{
+    QFETCH(bool, skipTaskbar);
+    QFETCH(bool, placed);
+    QFETCH(QStringList, asked);
+
+    QWidget window;
+    WindowManagerControl control(window, _manager);
+    control.prepareForShowing({QSize(400, 400), QColor(0, 0, 0, 0), skipTaskbar});
+    if (placed)
+        control.setPosition(QPoint(100, 50));
+    control.show();
+    QCOMPARE(_manager.asked, asked.mid(0, skipTaskbar ? 1 : 0));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(_manager.asked, asked);
+    // Shown again, it is out of the taskbar again (a window manager may forget a withdrawn
+    // window's states), where it is now.
+    window.hide();
+    control.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(_manager.asked, asked + asked.mid(0, skipTaskbar ? 1 : 0));
+}
+
 // This platform's one screen is smaller than the place asked for needs.
 void TestWindowManagerControl::placesTheWindowWhereItIsSeenWhole()
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY(screen.right() < 1100 + 400);
     QWidget window;
-    WindowManagerControl control(window);
+    WindowManagerControl control(window, _manager);
     QVERIFY(!control.initialise());
     control.prepareForShowing(cardOptions);
     control.setPosition(QPoint(1100, 400));
@@ -115,7 +160,7 @@ void TestWindowManagerControl::placesTheWindowWhereItIsSeenWhole()
 void TestWindowManagerControl::comesForwardOnlyOnceStartUpHasShownIt()
 {
     QWidget window;
-    WindowManagerControl control(window);
+    WindowManagerControl control(window, _manager);
     control.prepareForShowing(cardOptions);
     control.bringForward();
     QVERIFY(!window.isVisible());
@@ -155,7 +200,7 @@ void TestWindowManagerControl::comesBackWholeWhenScreensChange()
     QFETCH(QString, change);
 
     QWidget window;
-    WindowManagerControl control(window);
+    WindowManagerControl control(window, _manager);
     control.prepareForShowing(cardOptions);
     control.setPosition(QPoint(0, 0));
     control.show();
@@ -180,7 +225,7 @@ void TestWindowManagerControl::comesBackWholeWhenScreensChange()
 void TestWindowManagerControl::dragNeedsAShownWindow()
 {
     QWidget window;
-    WindowManagerControl control(window);
+    WindowManagerControl control(window, _manager);
     QVERIFY(control.startDrag());
 }
 
@@ -214,7 +259,7 @@ void TestWindowManagerControl::dragFollowsThePointerWhileItsPressLasts()
     QFETCH(QPoint, moved);
 
     QWidget window;
-    WindowManagerControl control(window);
+    WindowManagerControl control(window, _manager);
     window.setFixedSize(400, 400);
     window.move(300, 200);
     control.show();
@@ -249,7 +294,7 @@ void TestWindowManagerControl::dragFollowsThePointerWhileItsPressLasts()
 void TestWindowManagerControl::closingEndsTheProgram()
 {
     QWidget window;
-    WindowManagerControl control(window);
+    WindowManagerControl control(window, _manager);
     control.prepareForShowing(cardOptions);
     control.removeFrame();
     window.show();
@@ -269,7 +314,7 @@ void TestWindowManagerControl::aRefusedCloseIsAFailure()
     protected:
         void closeEvent(QCloseEvent *event) override { event->ignore(); }
     } window;
-    WindowManagerControl control(window);
+    WindowManagerControl control(window, _manager);
     window.show();
     QVERIFY(control.close());
     QVERIFY(window.isVisible());
@@ -279,7 +324,7 @@ void TestWindowManagerControl::aRefusedCloseIsAFailure()
 void TestWindowManagerControl::aFullScreenWindowIsNotDragged()
 {
     QWidget window;
-    WindowManagerControl control(window);
+    WindowManagerControl control(window, _manager);
     control.show();
     window.showFullScreen();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -290,6 +335,56 @@ void TestWindowManagerControl::aFullScreenWindowIsNotDragged()
     QVERIFY(!control.startDrag());
     sendToWindow(window, QEvent::MouseMove, Qt::LeftButton, press + QPoint(30, 20));
     QCOMPARE(window.pos(), start);
+}
+
+void TestWindowManagerControl::keyboardMoveIsTheWindowManagers_data()
+{
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QStringList>("asked");
+    QTest::newRow("not offered") << false << QString() << QStringList();
+    // From the window's centre; the keys that end the move end the window manager's too, and
+    // go on to the card. A click ends the window manager's move by itself.
+    QTest::newRow("ended by Return")
+        << true << "Return" << QStringList{"keyboard move 299 249", "cancel move"};
+    QTest::newRow("ended by Escape")
+        << true << "Escape" << QStringList{"keyboard move 299 249", "cancel move"};
+    QTest::newRow("ended by a click") << true << "click" << QStringList{"keyboard move 299 249"};
+}
+
+void TestWindowManagerControl::keyboardMoveIsTheWindowManagers()
+{
+    QFETCH(bool, offered);
+    QFETCH(QString, end);
+    QFETCH(QStringList, asked);
+
+    class KeyCatcher : public QWidget
+    {
+    public:
+        QList<int> keys;
+
+    protected:
+        void keyPressEvent(QKeyEvent *event) override { keys << event->key(); }
+    } window;
+    _manager.moves = offered;
+    WindowManagerControl control(window, _manager);
+    control.prepareForShowing(cardOptions);
+    control.removeFrame();
+    control.setPosition(QPoint(100, 50));
+    control.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    _manager.asked.clear();
+
+    QCOMPARE(bool(control.startKeyboardMove()), !offered);
+    if (end == "click") {
+        sendToWindow(window, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(150, 100));
+    } else if (!end.isEmpty()) {
+        const int key = end == "Return" ? Qt::Key_Return : Qt::Key_Escape;
+        QTest::sendKeyEvent(QTest::Press, window.windowHandle(), Qt::Key(key), QString(),
+                            Qt::NoModifier);
+        QCOMPARE(window.keys, QList<int>{key});
+    }
+    QCOMPARE(_manager.asked, asked);
 }
 
 QTEST_MAIN(TestWindowManagerControl)

@@ -50,8 +50,8 @@ void TestX11Desktop::moveRequests()
 // there is to say whether its button is down.
 void TestX11Desktop::outsideX11()
 {
-    QVERIFY(!X11Desktop::windowManagerMoves());
-    QVERIFY(X11Desktop::primaryButtonHeld(0));
+    QVERIFY(!X11Desktop().windowManagerMoves());
+    QVERIFY(X11Desktop().primaryButtonHeld(0));
 }
 
 QTEST_MAIN(TestX11Desktop)

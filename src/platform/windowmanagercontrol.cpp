@@ -1,7 +1,6 @@
 #include "windowmanagercontrol.h"
 
 #include "screenplacement.h"
-#include "x11desktop.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -31,8 +30,9 @@ bool placesItsOwnWindows()
 
 } // namespace
 
-WindowManagerControl::WindowManagerControl(QWidget &window)
+WindowManagerControl::WindowManagerControl(QWidget &window, WindowManagerRequests &desktop)
     : QtWindowControl(window)
+    , _desktop(desktop)
 {
     // Screens come and go and change size while the card runs (monitors plugged, resolutions
     // changed); the card is brought back whenever it is left partly off them.
@@ -88,7 +88,7 @@ void WindowManagerControl::fitToScreen()
 void WindowManagerControl::aboutToShow(QWindow &handle)
 {
     if (window().windowType() == Qt::Tool)
-        X11Desktop::addSkipTaskbarState(handle.winId());
+        _desktop.addSkipTaskbarState(handle.winId());
     _beingShown = &handle;
 }
 
@@ -103,8 +103,8 @@ void WindowManagerControl::shownByWindowManager(QWindow &handle)
 {
     _beingShown = nullptr;
     if (_placeAsked)
-        X11Desktop::requestPlace(handle.winId(),
-                                 devicePosition(*std::exchange(_placeAsked, std::nullopt)));
+        _desktop.requestPlace(handle.winId(),
+                              devicePosition(*std::exchange(_placeAsked, std::nullopt)));
     // Qt applies a new screen's scale only after telling of the new screen: Qt 6.4 by the time
     // a queued call runs; Qt 6.6 and later (Debian 13) some events later, and then tell the
     // window (below).
@@ -123,7 +123,7 @@ void WindowManagerControl::dragStarted(QWindow &handle)
 bool WindowManagerControl::handOverMove(QWindow &handle)
 {
     // Handed over only while the button is really down, not on a late event's word.
-    if (!X11Desktop::primaryButtonHeld(handle.winId())) {
+    if (!_desktop.primaryButtonHeld(handle.winId())) {
         endDrag();
         return false;
     }
@@ -149,11 +149,11 @@ void WindowManagerControl::dragEnded(QWindow &handle)
 
 RequestResult WindowManagerControl::keyboardMoveStarted(QWindow &handle)
 {
-    if (!X11Desktop::windowManagerMoves())
+    if (!_desktop.windowManagerMoves())
         return RequestFailure{tr("keyboard move"),
                               tr("the window manager cannot move windows from the keyboard")};
-    X11Desktop::startKeyboardMove(handle.winId(),
-                                  handle.geometry().center() * handle.devicePixelRatio());
+    _desktop.startKeyboardMove(handle.winId(),
+                               handle.geometry().center() * handle.devicePixelRatio());
     return std::nullopt;
 }
 
@@ -163,7 +163,7 @@ RequestResult WindowManagerControl::keyboardMoveStarted(QWindow &handle)
 bool WindowManagerControl::keyboardMoveEnded(QWindow &handle, bool byKey)
 {
     if (byKey)
-        X11Desktop::cancelMove(handle.winId());
+        _desktop.cancelMove(handle.winId());
     return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qtwindowcontrol.h"
+#include "windowmanagerrequests.h"
 
 #include <QPoint>
 
@@ -14,7 +15,7 @@ class WindowManagerControl final : public QtWindowControl
     Q_OBJECT
 
 public:
-    explicit WindowManagerControl(QWidget &window);
+    WindowManagerControl(QWidget &window, WindowManagerRequests &desktop);
 
     void setPosition(QPoint topLeft) override;
 
@@ -33,6 +34,7 @@ private:
     void fitToScreen();
     void shownByWindowManager(QWindow &window);
 
+    WindowManagerRequests &_desktop;
     std::optional<QPoint> _placeAsked; // until the window manager has shown the window
     QWindow *_beingShown = nullptr;    // from the show request until the window manager shows it
     QPoint _pointerInWindow;           // where the pointer holds the window, in logical pixels

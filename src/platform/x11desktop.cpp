@@ -48,9 +48,7 @@ void requestMove(WId window, X11Desktop::MoveRequest move, QPoint from)
 
 } // namespace
 
-namespace X11Desktop {
-
-MoveResizeMessage moveResizeMessage(MoveRequest request, QPoint from)
+X11Desktop::MoveResizeMessage X11Desktop::moveResizeMessage(MoveRequest request, QPoint from)
 {
     // EWMH's directions; the button is none, and the request comes from an application. Sent
     // as EWMH has every client message to the window manager sent.
@@ -60,7 +58,7 @@ MoveResizeMessage moveResizeMessage(MoveRequest request, QPoint from)
             {uint32_t(from.x()), uint32_t(from.y()), direction, noButton, fromApplication}};
 }
 
-void addSkipTaskbarState(WId window)
+void X11Desktop::addSkipTaskbarState(WId window)
 {
     xcb_connection_t *x11 = connection();
     if (!x11)
@@ -74,7 +72,7 @@ void addSkipTaskbarState(WId window)
     xcb_flush(x11);
 }
 
-void requestPlace(WId window, QPoint place)
+void X11Desktop::requestPlace(WId window, QPoint place)
 {
     xcb_connection_t *x11 = connection();
     if (!x11)
@@ -85,7 +83,7 @@ void requestPlace(WId window, QPoint place)
     xcb_flush(x11);
 }
 
-bool primaryButtonHeld(WId window)
+bool X11Desktop::primaryButtonHeld(WId window)
 {
     xcb_connection_t *x11 = connection();
     if (!x11)
@@ -97,7 +95,7 @@ bool primaryButtonHeld(WId window)
     return held;
 }
 
-bool windowManagerMoves()
+bool X11Desktop::windowManagerMoves()
 {
     xcb_connection_t *x11 = connection();
     if (!x11)
@@ -118,14 +116,12 @@ bool windowManagerMoves()
     return found;
 }
 
-void startKeyboardMove(WId window, QPoint from)
+void X11Desktop::startKeyboardMove(WId window, QPoint from)
 {
     requestMove(window, MoveRequest::Keyboard, from);
 }
 
-void cancelMove(WId window)
+void X11Desktop::cancelMove(WId window)
 {
     requestMove(window, MoveRequest::Cancel, {});
 }
-
-} // namespace X11Desktop

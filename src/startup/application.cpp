@@ -14,6 +14,7 @@
 #include "translations.h"
 #include "typeface.h"
 #include "windowmanagercontrol.h"
+#include "x11desktop.h"
 
 #include <QDBusConnection>
 
@@ -51,11 +52,12 @@ std::unique_ptr<LayerPlacement> layerPlacement(bool, const DesktopProbe &)
 
 // How the card is placed, decided here once: by its margins where it is a layer surface, by the
 // window manager otherwise.
-std::unique_ptr<QtWindowControl> windowControl(QWidget &window, LayerPlacement *layer)
+std::unique_ptr<QtWindowControl> windowControl(QWidget &window, LayerPlacement *layer,
+                                               WindowManagerRequests &windowManager)
 {
     if (layer)
         return std::make_unique<LayerShellControl>(window, *layer);
-    return std::make_unique<WindowManagerControl>(window);
+    return std::make_unique<WindowManagerControl>(window, windowManager);
 }
 
 } // namespace
@@ -115,8 +117,9 @@ int runTolvane(char *programName, Translations &translations, const MountedHook 
     SvgPicture exit(QStringLiteral(":/assets/tolvane_exit.svg"));
     SvgPicture refresh(QStringLiteral(":/assets/tolvane_refresh.svg"));
     const std::unique_ptr<LayerPlacement> layer = layerPlacement(platform.layerShell, desktop);
+    X11Desktop x11;
     auto window = std::make_unique<CardWindow>();
-    const std::unique_ptr<QtWindowControl> control = windowControl(*window, layer.get());
+    const std::unique_ptr<QtWindowControl> control = windowControl(*window, layer.get(), x11);
     const CardServices services{*control, clock, random, typeface, background, exit, refresh};
     QObject::connect(&handover, &CardHandover::comeForward, control.get(),
                      &QtWindowControl::bringForward);

@@ -146,6 +146,7 @@ private slots:
     void primaryButtonIsAskedOfTheServer();
 
 private:
+    X11Desktop _desktop;
     WindowManager _manager;
     std::unique_ptr<QWindow> _window;
 };
@@ -185,14 +186,14 @@ void TestX11Requests::skipTaskbarKeepsOtherStates()
         _manager.setProperty(window, "_NET_WM_STATE", 32, states.constData(),
                              uint32_t(states.size()));
 
-    X11Desktop::addSkipTaskbarState(_window->winId());
+    _desktop.addSkipTaskbarState(_window->winId());
     states << _manager.atom("_NET_WM_STATE_SKIP_TASKBAR");
     QCOMPARE(_manager.atoms(window, _manager.atom("_NET_WM_STATE")), states);
 }
 
 void TestX11Requests::placeIsAskedOfTheWindowManager()
 {
-    X11Desktop::requestPlace(_window->winId(), QPoint(1100, 400));
+    _desktop.requestPlace(_window->winId(), QPoint(1100, 400));
     const auto request = _manager.next<xcb_configure_request_event_t>(XCB_CONFIGURE_REQUEST);
     QVERIFY(request);
     QCOMPARE(request->window, xcb_window_t(_window->winId()));
@@ -215,9 +216,9 @@ void TestX11Requests::moveRequestsReachTheWindowManager()
     QFETCH(MoveData, data);
 
     if (start)
-        X11Desktop::startKeyboardMove(_window->winId(), QPoint(1300, 600));
+        _desktop.startKeyboardMove(_window->winId(), QPoint(1300, 600));
     else
-        X11Desktop::cancelMove(_window->winId());
+        _desktop.cancelMove(_window->winId());
     const auto message = _manager.next<xcb_client_message_event_t>(XCB_CLIENT_MESSAGE);
     QVERIFY(message);
     QCOMPARE(message->window, xcb_window_t(_window->winId()));
@@ -254,8 +255,8 @@ void TestX11Requests::windowManagerMovesWhereItSaysSo()
         _manager.setProperty(_manager.root(), "_NET_SUPPORTED", 32, atoms.constData(),
                              uint32_t(atoms.size()));
     // Asked twice: asking leaves the window manager's word in place.
-    QCOMPARE(X11Desktop::windowManagerMoves(), moves);
-    QCOMPARE(X11Desktop::windowManagerMoves(), moves);
+    QCOMPARE(_desktop.windowManagerMoves(), moves);
+    QCOMPARE(_desktop.windowManagerMoves(), moves);
 }
 
 void TestX11Requests::primaryButtonIsAskedOfTheServer_data()
@@ -280,7 +281,7 @@ void TestX11Requests::primaryButtonIsAskedOfTheServer()
         XTestFakeButtonEvent(pointer.get(), button, true, CurrentTime);
         XSync(pointer.get(), false);
     }
-    const bool answer = X11Desktop::primaryButtonHeld(_window->winId());
+    const bool answer = _desktop.primaryButtonHeld(_window->winId());
     if (button) {
         XTestFakeButtonEvent(pointer.get(), button, false, CurrentTime);
         XSync(pointer.get(), false);
