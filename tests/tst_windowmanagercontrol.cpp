@@ -191,6 +191,13 @@ void TestWindowManagerControl::comesBackWholeWhenScreensChange_data()
     for (const char *change :
          {"screen resized", "screen added", "screen removed", "brought forward"})
         QTest::newRow(change) << change;
+    // The native window keeps its size in device pixels as it goes to a screen of another
+    // scale, which leaves it another size in logical ones; Qt 6.6 and later tell of the scale
+    // itself.
+    QTest::newRow("another screen's scale") << "screen changed";
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    QTest::newRow("a new scale") << "scale changed";
+#endif
 }
 
 // Left partly off the screen, the shown card comes back whole on it when the screens change, or
@@ -215,11 +222,22 @@ void TestWindowManagerControl::comesBackWholeWhenScreensChange()
         emit qGuiApp->screenAdded(screen);
     else if (change == "screen removed")
         emit qGuiApp->screenRemoved(screen);
-    else
+    else if (change == "brought forward")
         control.bringForward();
+    else
+        window.setFixedSize(300, 300);
+    if (change == "screen changed")
+        emit window.windowHandle()->screenChanged(screen);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    if (change == "scale changed") {
+        QEvent scale(QEvent::DevicePixelRatioChange);
+        QCoreApplication::sendEvent(&window, &scale);
+    }
+#endif
     QCoreApplication::processEvents();
-    // Frame and all, moved no further than that takes.
+    // Frame and all, moved no further than that takes, and the card's size again.
     QCOMPARE(window.frameGeometry().bottomRight(), area.bottomRight());
+    QCOMPARE(window.size(), QSize(400, 400));
 }
 
 void TestWindowManagerControl::dragNeedsAShownWindow()
