@@ -267,6 +267,9 @@ void TestWindowManagerControl::dragFollowsThePointerWhileItsPressLasts_data()
     QTest::newRow("hidden") << QStringList{"held 10 10", "hide", "held 30 20"} << QPoint(10, 10);
     QTest::newRow("focus lost") << QStringList{"held 10 10", "focus out", "held 30 20"}
                                 << QPoint(10, 10);
+    // The server knows better than a late motion event.
+    QTest::newRow("up on the server")
+        << QStringList{"up on the server", "held 30 20", "held 50 40"} << QPoint(0, 0);
 }
 
 // This platform has no window manager to hand the move to: the window moves itself, by the
@@ -297,6 +300,8 @@ void TestWindowManagerControl::dragFollowsThePointerWhileItsPressLasts()
         } else if (event == "hide") {
             QHideEvent hide;
             QCoreApplication::sendEvent(window.windowHandle(), &hide);
+        } else if (event == "up on the server") {
+            _manager.buttonHeld = false;
         } else if (event == "focus out") {
             QFocusEvent focusOut(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
             QCoreApplication::sendEvent(window.windowHandle(), &focusOut);
