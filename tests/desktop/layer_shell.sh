@@ -5,10 +5,11 @@
 # by the output's scale, with no frame; it is in no window list. Where the compositor takes a
 # virtual pointer and keyboard (sway, labwc), screen readers are told it is at (1100, 400), a
 # double press held and moved by (-200, -100) moves it so far (and what they are told with it),
-# F5 after a click on it changes the quest, and the exit tap ends it with status 0. On sway, beside a terminal (foot):
-# the terminal, clicked, covers the card, and a second start brings the card forward; Alt+F7 with the arrows and Return moves
-# the card by every arrow and types nothing into the terminal; a card started again stays alive
-# and whole when its output goes: it comes back on the output left, or on the next to come where
+# F5 after a click on it changes the quest, and the exit tap ends it with status 0. There,
+# beside a terminal (foot): the terminal, clicked, covers the card, and a second start brings
+# the card forward; Alt+F7 with the arrows and Return moves the card by every arrow and types
+# nothing into the terminal. On sway a card started again stays alive and whole when its
+# output goes: it comes back on the output left, or on the next to come where
 # none is left, and a second start finds it. Each compositor runs as a user the test adds and
 # removes (sway refuses root), with a configuration of the test's own.
 source "$(dirname "$0")/session.sh"
@@ -22,7 +23,7 @@ package_of[wlr-randr]=wlr-randr
 require "${command_of[$compositor]}" grim wtype wlr-randr useradd userdel setpriv python3 \
     dbus-run-session convert /usr/libexec/at-spi-bus-launcher
 add_test_user tolvane-layer-$$ TOLVANE WAYLAND_POINTER
-[[ $compositor != sway ]] || require foot
+[[ $compositor == kwin ]] || require foot
 
 # A session bus of the user's, for the compositor and its programs: KWin wants one, and a second
 # start finds the card through it.
@@ -92,13 +93,14 @@ if [[ $compositor != kwin ]]; then
     "${as_user[@]}" env "${environment[@]}" wtype -s 3600000 -k F24 &
     cleanup_hooks=("kill $!; wait $!" "${cleanup_hooks[@]}")
 fi
-if [[ $compositor == sway ]]; then
+if [[ $compositor != kwin ]]; then
     # An ordinary window beside the card: a terminal that keeps every byte typed into it, with a
-    # configuration of the test's own (empty), not the system's.
+    # configuration of the test's own (empty), not the system's. As big as the output: sway
+    # tiles it so, labwc places it so.
     typed=$USER_RUNTIME/typed
     install -o "$TEST_USER" -m 644 /dev/null "$USER_RUNTIME/foot.ini"
     "${as_user[@]}" env "${environment[@]}" foot --config="$USER_RUNTIME/foot.ini" \
-        --working-directory="$USER_RUNTIME" sh -c "stty raw -echo; cat >$typed" \
+        --window-size-pixels=1920x1080 --working-directory="$USER_RUNTIME" sh -c "stty raw -echo; cat >$typed" \
         >"$ARTIFACTS/foot.log" 2>&1 &
     foot_pid=$!
     cleanup_hooks=("kill $foot_pid; wait $foot_pid" "${cleanup_hooks[@]}")
@@ -186,9 +188,9 @@ as_compositor_user wtype -s 1000 -k F5
 quest_changed() { (($(quest_changes) > before)); }
 wait_for 3 quest_changed || fail "F5 after a click did not change the quest"
 
-if [[ $compositor == sway ]]; then
+if [[ $compositor != kwin ]]; then
     # The terminal, clicked beside the card, takes the keyboard, and the card goes behind it as
-    # behind any window the user turns to (sway tiles the terminal over the whole output).
+    # behind any window the user turns to.
     at 300 200
     pointer "sleep 200" press release "sleep 300"
     covered() { [[ $(card_box covered) != "${side}x$side+"* ]]; }
@@ -206,7 +208,7 @@ if [[ $compositor == sway ]]; then
     wait_for 3 quest_changed || fail "F5 after a click on the card brought forward did not change the quest"
 fi
 
-if [[ $compositor == sway ]]; then
+if [[ $compositor != kwin ]]; then
     # Alt+F7, five Rights and Return in one go, then again with five Lefts after a click.
     keyboard_move() {
         as_compositor_user wtype -s 1000 -M alt -k F7 -m alt -k "$1" -k "$1" -k "$1" -k "$1" -k "$1" -k Return
