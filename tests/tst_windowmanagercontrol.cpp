@@ -109,10 +109,16 @@ void TestWindowManagerControl::asksTheWindowManagerOnceItHasTheWindow_data()
 {
     QTest::addColumn<bool>("skipTaskbar");
     QTest::addColumn<bool>("placed");
+    QTest::addColumn<QPoint>("place");
     QTest::addColumn<QStringList>("asked");
-    QTest::newRow("the card") << true << true << QStringList{"skip taskbar", "place 100 50"};
-    QTest::newRow("in the taskbar") << false << true << QStringList{"place 100 50"};
-    QTest::newRow("no place asked for") << true << false << QStringList{"skip taskbar"};
+    QTest::newRow("the card") << true << true << QPoint(100, 50)
+                              << QStringList{"skip taskbar", "place 100 50"};
+    QTest::newRow("in the taskbar")
+        << false << true << QPoint(100, 50) << QStringList{"place 100 50"};
+    QTest::newRow("no place asked for") << true << false << QPoint() << QStringList{"skip taskbar"};
+    // In device pixels from the screen's corner, on a screen at (3000, 3000) scaled twice.
+    QTest::newRow("on a screen of twice the scale")
+        << true << true << QPoint(3100, 3050) << QStringList{"skip taskbar", "place 3200 3100"};
 }
 
 // Out of the taskbar before the window manager first sees the window; at the place asked for
@@ -121,13 +127,14 @@ void TestWindowManagerControl::asksTheWindowManagerOnceItHasTheWindow()
 {
     QFETCH(bool, skipTaskbar);
     QFETCH(bool, placed);
+    QFETCH(QPoint, place);
     QFETCH(QStringList, asked);
 
     QWidget window;
     WindowManagerControl control(window, _manager);
     control.prepareForShowing({QSize(400, 400), QColor(0, 0, 0, 0), skipTaskbar});
     if (placed)
-        control.setPosition(QPoint(100, 50));
+        control.setPosition(place);
     control.show();
     QCOMPARE(_manager.asked, asked.mid(0, skipTaskbar ? 1 : 0));
     QVERIFY(QTest::qWaitForWindowExposed(&window));
