@@ -1,10 +1,14 @@
 #include "platformchoice.h"
 #include "translations.h"
 
+#include "listener.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 class TestPlatformChoice : public QObject
 {
@@ -19,6 +23,8 @@ private slots:
     void waylandPluginIsLookedForWhereQtLooks();
     void swayIsRecognised_data();
     void swayIsRecognised();
+    void waylandProbeKeepsNothingOpen_data();
+    void waylandProbeKeepsNothingOpen();
 };
 
 void TestPlatformChoice::choice_data()
@@ -273,6 +279,42 @@ void TestPlatformChoice::swayIsRecognised()
     qunsetenv("SWAYSOCK");
     qunsetenv("XDG_CURRENT_DESKTOP");
     QCOMPARE(recognised, sway);
+}
+
+void TestPlatformChoice::waylandProbeKeepsNothingOpen_data()
+{
+    QTest::addColumn<bool>("listening");
+    QTest::addColumn<bool>("noStandardInput");
+    QTest::newRow("a compositor there") << true << false;
+    // Started with standard input closed, the probe's socket is descriptor 0.
+    QTest::newRow("a compositor there, no standard input") << true << true;
+    QTest::newRow("none there") << false << false;
+}
+
+// The probe connects to the compositor and lets go again.
+void TestPlatformChoice::waylandProbeKeepsNothingOpen()
+{
+    QFETCH(bool, listening);
+    QFETCH(bool, noStandardInput);
+
+    QTemporaryDir runtime;
+    const QByteArray path = QFile::encodeName(runtime.filePath(QStringLiteral("wayland-1")));
+    std::optional<Listener> compositor;
+    if (listening)
+        compositor.emplace(path);
+    const int standardInput = noStandardInput ? ::dup(STDIN_FILENO) : -1;
+    if (noStandardInput)
+        ::close(STDIN_FILENO);
+    const auto openDescriptors = [] { return QDir(QStringLiteral("/proc/self/fd")).count(); };
+    const qsizetype open = openDescriptors();
+    const bool connects = probeDesktop().canConnectToWayland(path);
+    const qsizetype openAfter = openDescriptors();
+    if (noStandardInput) {
+        ::dup2(standardInput, STDIN_FILENO);
+        ::close(standardInput);
+    }
+    QCOMPARE(connects, listening);
+    QCOMPARE(openAfter, open);
 }
 
 QTEST_GUILESS_MAIN(TestPlatformChoice)
