@@ -405,14 +405,20 @@ void TestWindowManagerControl::keyboardMoveIsTheWindowManagers()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     _manager.asked.clear();
 
+    const auto press = [&](Qt::Key key) {
+        QTest::sendKeyEvent(QTest::Press, window.windowHandle(), key, QString(), Qt::NoModifier);
+    };
     QCOMPARE(bool(control.startKeyboardMove()), !offered);
+    // The move is the window manager's, arrows and all: a key that reaches the card is the
+    // card's.
+    press(Qt::Key_Right);
+    QCOMPARE(window.keys, QList<int>{Qt::Key_Right});
     if (end == "click") {
         sendToWindow(window, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(150, 100));
     } else if (!end.isEmpty()) {
-        const int key = end == "Return" ? Qt::Key_Return : Qt::Key_Escape;
-        QTest::sendKeyEvent(QTest::Press, window.windowHandle(), Qt::Key(key), QString(),
-                            Qt::NoModifier);
-        QCOMPARE(window.keys, QList<int>{key});
+        const Qt::Key key = end == "Return" ? Qt::Key_Return : Qt::Key_Escape;
+        press(key);
+        QCOMPARE(window.keys, (QList<int>{Qt::Key_Right, key}));
     }
     QCOMPARE(_manager.asked, asked);
 }
