@@ -5,11 +5,12 @@
 # by the output's scale, with no frame; it is in no window list. Where the compositor takes a
 # virtual pointer and keyboard (sway, labwc), screen readers are told it is at (1100, 400), a
 # double press held and moved by (-200, -100) moves it so far (and what they are told with it),
-# F5 after a click on it changes the quest, and the exit tap ends it with status 0. There,
-# beside a terminal (foot): the terminal, clicked, covers the card, and a second start brings
-# the card forward; Alt+F7 with the arrows and Return moves the card by every arrow and types
-# nothing into the terminal. On sway a card started again stays alive and whole when its
-# output goes: it comes back on the output left, or on the next to come where
+# F5 after a click on it changes the quest, and the exit tap ends it with status 0. Beside a
+# terminal (foot), the terminal, clicked, covers the card, and a second start brings the card
+# forward; Alt+F7 with the arrows and Return moves the card by every arrow and types nothing
+# into the terminal. On KWin, which takes neither, the terminal made active puts the card under
+# ordinary windows, and a second start brings it forward and active. On sway a card started
+# again stays alive and whole when its output goes: it comes back on the output left, or on the next to come where
 # none is left, and a second start finds it. Each compositor runs as a user the test adds and
 # removes (sway refuses root), with a configuration of the test's own.
 source "$(dirname "$0")/session.sh"
@@ -23,7 +24,7 @@ package_of[wlr-randr]=wlr-randr
 require "${command_of[$compositor]}" grim wtype wlr-randr useradd userdel setpriv python3 \
     dbus-run-session convert /usr/libexec/at-spi-bus-launcher
 add_test_user tolvane-layer-$$ TOLVANE WAYLAND_POINTER
-[[ $compositor == kwin ]] || require foot
+require foot
 
 # A session bus of the user's, for the compositor and its programs: KWin wants one, and a second
 # start finds the card through it.
@@ -93,19 +94,17 @@ if [[ $compositor != kwin ]]; then
     "${as_user[@]}" env "${environment[@]}" wtype -s 3600000 -k F24 &
     cleanup_hooks=("kill $!; wait $!" "${cleanup_hooks[@]}")
 fi
-if [[ $compositor != kwin ]]; then
-    # An ordinary window beside the card: a terminal that keeps every byte typed into it, with a
-    # configuration of the test's own (empty), not the system's. As big as the output: sway
-    # tiles it so, labwc places it so.
-    typed=$USER_RUNTIME/typed
-    install -o "$TEST_USER" -m 644 /dev/null "$USER_RUNTIME/foot.ini"
-    "${as_user[@]}" env "${environment[@]}" foot --config="$USER_RUNTIME/foot.ini" \
-        --window-size-pixels=1920x1080 --working-directory="$USER_RUNTIME" sh -c "stty raw -echo; cat >$typed" \
-        >"$ARTIFACTS/foot.log" 2>&1 &
-    foot_pid=$!
-    cleanup_hooks=("kill $foot_pid; wait $foot_pid" "${cleanup_hooks[@]}")
-    wait_for 10 test -e "$typed" || fail "foot did not start: $(tail -3 "$ARTIFACTS/foot.log")"
-fi
+# An ordinary window beside the card: a terminal that keeps every byte typed into it, with a
+# configuration of the test's own (empty), not the system's. As big as the output: sway tiles it
+# so, labwc and KWin place it so.
+typed=$USER_RUNTIME/typed
+install -o "$TEST_USER" -m 644 /dev/null "$USER_RUNTIME/foot.ini"
+"${as_user[@]}" env "${environment[@]}" foot --config="$USER_RUNTIME/foot.ini" \
+    --window-size-pixels=1920x1080 --working-directory="$USER_RUNTIME" \
+    sh -c "stty raw -echo; cat >$typed" >"$ARTIFACTS/foot.log" 2>&1 &
+foot_pid=$!
+cleanup_hooks=("kill $foot_pid; wait $foot_pid" "${cleanup_hooks[@]}")
+wait_for 10 test -e "$typed" || fail "foot did not start: $(tail -3 "$ARTIFACTS/foot.log")"
 "${as_user[@]}" env "${environment[@]}" "$TOLVANE" >"$ARTIFACTS/tolvane.stdout" 2>"$ARTIFACTS/tolvane.stderr" &
 TOLVANE_PID=$!
 cleanup_hooks=("kill $TOLVANE_PID 2>/dev/null; wait $TOLVANE_PID" "${cleanup_hooks[@]}")
@@ -127,22 +126,25 @@ if [[ $compositor == kwin ]]; then
 for (const w of workspace.windowList())
     console.log("window", w.resourceClass, w.layer, w.frameGeometry.x, w.frameGeometry.y,
                 w.frameGeometry.width, w.frameGeometry.height, w.skipTaskbar, w.skipSwitcher,
-                w.noBorder);
+                w.noBorder, w.active);
 JS
     chown "$TEST_USER:" "$USER_RUNTIME/windows.js"
-    kwin_windows() {
+    kwin_script() {
         local id
         id=$(as_compositor_user dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
-            org.kde.kwin.Scripting.loadScript string:"$USER_RUNTIME/windows.js" string:"windows$RANDOM" |
+            org.kde.kwin.Scripting.loadScript string:"$USER_RUNTIME/$1" string:"script$RANDOM" |
             awk '/int32/ {print $2}')
         as_compositor_user dbus-send --session --print-reply --dest=org.kde.KWin \
             "/Scripting/Script$id" org.kde.kwin.Script.run >/dev/null
+    }
+    kwin_windows() {
+        kwin_script windows.js
         sleep 0.3
         grep 'window' "$ARTIFACTS/kwin.log" | tail -n 20
     }
     card_shown() { kwin_windows | grep -q 'window tolvane'; }
     wait_for 15 card_shown || fail "KWin knows no window of the card: $(kwin_windows)"
-    read -r _ _ _ layer x y width height skip_taskbar skip_switcher no_border \
+    read -r _ _ _ layer x y width height skip_taskbar skip_switcher no_border _ \
         < <(kwin_windows | grep 'window tolvane' | tail -n 1)
     echo "on kwin: layer $layer at $x,$y, ${width}x$height, no taskbar entry $skip_taskbar, not in the switcher $skip_switcher, no frame $no_border"
     [[ "$x $y $width $height" == "1100 400 400 400" ]] \
@@ -151,9 +153,25 @@ JS
         || fail "on kwin the card is in a task list or framed: $skip_taskbar $skip_switcher $no_border"
     # KWin's layers: 3 is above ordinary windows, under a full-screen one that is active.
     [[ $layer == 3 ]] || fail "on kwin the card is on layer $layer, not above ordinary windows"
+    # KWin gives the new card the keyboard. Once the terminal is made the active window, as a
+    # click on it makes it, the card is behind ordinary windows (layer 1); a second start brings
+    # it forward and active again.
+    card_state() { kwin_windows | grep 'window tolvane' | tail -n 1 | awk '{print $4, $12}'; }
+    in_front_and_active() { [[ $(card_state) == "3 true" ]]; }
+    wait_for 5 in_front_and_active || fail "on kwin the new card is not active: $(card_state)"
+    printf '%s\n' 'for (const w of workspace.windowList())' \
+        '    if (w.resourceClass == "foot") workspace.activeWindow = w;' >"$USER_RUNTIME/foot.js"
+    chown "$TEST_USER:" "$USER_RUNTIME/foot.js"
+    kwin_script foot.js
+    behind() { [[ $(card_state) == "1 false" ]]; }
+    wait_for 5 behind || fail "on kwin the card is left $(card_state) (layer, active) beside the active terminal"
+    status=0
+    timeout 10 "${as_user[@]}" env "${environment[@]}" "$TOLVANE" >/dev/null 2>&1 || status=$?
+    ((status == 0)) || fail "a second start ended with status $status"
+    wait_for 5 in_front_and_active || fail "on kwin a second start left the card $(card_state) (layer, active)"
     kill "$TOLVANE_PID"
     wait "$TOLVANE_PID" || true
-    echo "PASS: natively on kwin: at (1100, 400), 400x400, no frame, in no task list"
+    echo "PASS: natively on kwin: at (1100, 400), 400x400, no frame, in no task list; behind the terminal made active, forward and active again on a second start"
     exit 0
 fi
 
