@@ -67,7 +67,7 @@ void TestWindowManagerControl::preparesAnyWindowIntoTheCardShape()
 
     QWidget window;
     window.resize(900, 700);
-    window.setWindowFlag(Qt::WindowStaysOnTopHint);
+    window.setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint);
     window.setWindowState(state);
     WindowManagerControl control(window, _manager);
     QVERIFY(!control.initialise());
