@@ -9,6 +9,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <stdexcept>
 
 // The whole program, run offscreen: each test starts it and lets it end.
@@ -21,6 +25,7 @@ private slots:
     void cardGoesBeforeTheControlItHolds();
     void questIsDrawnInTheBundledFace();
     void namesItselfAsItsMenuEntryDoes();
+    void aPeerThatHangsUpIsAnErrorNotTheEnd();
 };
 
 void TestApplication::failedMountEndsWithStatusOne()
@@ -85,6 +90,28 @@ void TestApplication::namesItselfAsItsMenuEntryDoes()
     QCOMPARE(status, 0);
     QCOMPARE(desktopFileName, "org.tolvane.Tolvane");
     QCOMPARE(applicationName, "tolvane");
+}
+
+// A peer that hangs up on a socket the card writes to (a compositor, the session bus) makes
+// that write fail; the card lives on.
+void TestApplication::aPeerThatHangsUpIsAnErrorNotTheEnd()
+{
+    char name[] = "tolvane";
+    Translations english{QStringList()};
+    ssize_t written = 0;
+    int error = 0;
+    const int status = runTolvane(name, english, [&](QuestCard &card, WindowControl &control) {
+        int ends[2];
+        QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+        ::close(ends[1]);
+        written = ::write(ends[0], "x", 1);
+        error = errno;
+        ::close(ends[0]);
+        QTimer::singleShot(0, &card, [&control] { QVERIFY(!control.close()); });
+    });
+    QCOMPARE(status, 0);
+    QCOMPARE(written, ssize_t(-1));
+    QCOMPARE(error, EPIPE);
 }
 
 int main(int argc, char *argv[])
