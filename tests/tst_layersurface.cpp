@@ -106,14 +106,14 @@ void TestLayerSurface::offeredOnlyWhereTheCompositorSaysSo()
     const auto openDescriptors = [] { return QDir(QStringLiteral("/proc/self/fd")).count(); };
     const qsizetype open = openDescriptors();
     const bool answer = LayerSurface::offeredAt(display);
-    const qsizetype openAfter = openDescriptors();
+    // The probe lets go of its connection; the compositor's thread, of its own end in its time.
+    const bool nothingLeft = QTest::qWaitFor([&] { return openDescriptors() == open; });
     if (noStandardInput) {
         ::dup2(standardInput, STDIN_FILENO);
         ::close(standardInput);
     }
     QCOMPARE(answer, offered);
-    // The probe's connection is gone with its answer.
-    QCOMPARE(openAfter, open);
+    QVERIFY2(nothingLeft, "a descriptor was left open");
 }
 
 QTEST_GUILESS_MAIN(TestLayerSurface)
