@@ -12,7 +12,15 @@ rm -rf "$HOME"
 mkdir -p "$HOME"
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME
 unset DBUS_SESSION_BUS_ADDRESS
-daemons_before=$(pgrep -c -x dbus-daemon || true)
+# A bus the card had started would have the card's home in its environment, whatever else runs
+# on this machine.
+card_buses() {
+    local pid
+    for pid in $(pgrep -x dbus-daemon || true); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "HOME=$HOME" && echo "$pid"
+    done
+    return 0
+}
 start=$(date +%s%N)
 start_tolvane
 ms=$((($(date +%s%N) - start) / 1000000))
@@ -22,6 +30,6 @@ echo "window shown after $ms ms"
 exit_tolvane
 written=$(find "$HOME" -mindepth 1)
 [[ -z $written ]] || fail "written under the home folder: $written"
-daemons_after=$(pgrep -c -x dbus-daemon || true)
-((daemons_after <= daemons_before)) || fail "a dbus-daemon was left running"
+buses=$(card_buses)
+[[ -z $buses ]] || fail "a dbus-daemon was left running: $buses"
 echo "PASS: no bus started, nothing written under HOME"
