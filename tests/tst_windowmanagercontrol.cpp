@@ -198,6 +198,9 @@ void TestWindowManagerControl::comesBackWholeWhenScreensChange_data()
     for (const char *change :
          {"screen resized", "screen added", "screen removed", "brought forward"})
         QTest::newRow(change) << change;
+    // Offscreen Qt adds no screen while it runs: the screen is taken from the control's sight,
+    // then announced as new.
+    QTest::newRow("a screen added, then resized") << "added screen resized";
     // The native window keeps its size in device pixels as it goes to a screen of another
     // scale, which leaves it another size in logical ones; Qt 6.6 and later tell of the scale
     // itself.
@@ -221,9 +224,13 @@ void TestWindowManagerControl::comesBackWholeWhenScreensChange()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QScreen *screen = QGuiApplication::primaryScreen();
     const QRect area = screen->availableGeometry();
+    if (change == "added screen resized") {
+        QObject::disconnect(screen, nullptr, &control, nullptr);
+        emit qGuiApp->screenAdded(screen);
+    }
     window.move(area.right() - 100, area.bottom() - 100);
 
-    if (change == "screen resized")
+    if (change == "screen resized" || change == "added screen resized")
         emit screen->availableGeometryChanged(area);
     else if (change == "screen added")
         emit qGuiApp->screenAdded(screen);
