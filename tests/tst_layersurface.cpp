@@ -1,14 +1,15 @@
 #include "layersurface.h"
 
-#include <QDir>
+#include "descriptors.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <unistd.h>
 #include <wayland-server.h>
 
 #include <atomic>
 #include <list>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -100,20 +101,14 @@ void TestLayerSurface::offeredOnlyWhereTheCompositorSaysSo()
         listing.emplace(globals);
     const QByteArray display = listing ? listing->socket() : QByteArray("wayland-none");
 
-    const int standardInput = noStandardInput ? ::dup(STDIN_FILENO) : -1;
+    std::optional<StandardInputClosed> withoutInput;
     if (noStandardInput)
-        ::close(STDIN_FILENO);
-    const auto openDescriptors = [] { return QDir(QStringLiteral("/proc/self/fd")).count(); };
+        withoutInput.emplace();
     const qsizetype open = openDescriptors();
-    const bool answer = LayerSurface::offeredAt(display);
+    QCOMPARE(LayerSurface::offeredAt(display), offered);
     // The probe lets go of its connection; the compositor's thread, of its own end in its time.
-    const bool nothingLeft = QTest::qWaitFor([&] { return openDescriptors() == open; });
-    if (noStandardInput) {
-        ::dup2(standardInput, STDIN_FILENO);
-        ::close(standardInput);
-    }
-    QCOMPARE(answer, offered);
-    QVERIFY2(nothingLeft, "a descriptor was left open");
+    QVERIFY2(QTest::qWaitFor([open] { return openDescriptors() == open; }),
+             "a descriptor was left open");
 }
 
 QTEST_GUILESS_MAIN(TestLayerSurface)

@@ -1,6 +1,7 @@
 #include "platformchoice.h"
 #include "translations.h"
 
+#include "descriptors.h"
 #include "listener.h"
 
 #include <QDir>
@@ -302,19 +303,12 @@ void TestPlatformChoice::waylandProbeKeepsNothingOpen()
     std::optional<Listener> compositor;
     if (listening)
         compositor.emplace(path);
-    const int standardInput = noStandardInput ? ::dup(STDIN_FILENO) : -1;
+    std::optional<StandardInputClosed> withoutInput;
     if (noStandardInput)
-        ::close(STDIN_FILENO);
-    const auto openDescriptors = [] { return QDir(QStringLiteral("/proc/self/fd")).count(); };
+        withoutInput.emplace();
     const qsizetype open = openDescriptors();
-    const bool connects = probeDesktop().canConnectToWayland(path);
-    const qsizetype openAfter = openDescriptors();
-    if (noStandardInput) {
-        ::dup2(standardInput, STDIN_FILENO);
-        ::close(standardInput);
-    }
-    QCOMPARE(connects, listening);
-    QCOMPARE(openAfter, open);
+    QCOMPARE(probeDesktop().canConnectToWayland(path), listening);
+    QCOMPARE(openDescriptors(), open);
 }
 
 QTEST_GUILESS_MAIN(TestPlatformChoice)

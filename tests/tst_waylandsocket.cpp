@@ -1,5 +1,6 @@
 #include "waylandsocket.h"
 
+#include "descriptors.h"
 #include "listener.h"
 
 #include <QTemporaryDir>
@@ -72,7 +73,6 @@ void TestWaylandSocket::connectsAsLibwaylandDoes()
                                           ? path(display).toLocal8Bit()
                                           : display.toLocal8Bit();
 
-    const auto openDescriptors = [] { return QDir(QStringLiteral("/proc/self/fd")).count(); };
     const qsizetype open = openDescriptors();
     const int socket = connectedWaylandSocket(waylandDisplay);
     QCOMPARE(socket >= 0, connects);
