@@ -17,7 +17,7 @@ desktop_test_packages=(xvfb openbox picom xdotool x11-utils imagemagick hsetroot
 # Debian 13 places the card natively as a layer surface (layer-shell-qt), tried on each
 # compositor there that offers layer surfaces.
 if [[ $(. /etc/os-release && echo "$VERSION_ID") != 12 ]]; then
-    build_packages+=(liblayershellqtinterface-dev libwayland-dev)
+    build_packages+=(liblayershellqtinterface-dev libkf6windowsystem-dev libwayland-dev)
     desktop_test_packages+=(kwin-wayland labwc wtype wlr-randr foot)
 fi
 

@@ -179,10 +179,18 @@ void TestHandover::laterStartsBringTheFirstForward()
     first.claim(service("forward"), firstOutcome);
     QTRY_COMPARE(firstOutcome.load(), int(CardHandover::Outcome::Claimed));
 
+    // The activation token each later start was given: by a launcher, then none (a shell's).
+    const QStringList tokens{QStringLiteral("launcher-token-1"), QString()};
     for (int later = 1; later <= 2; ++later) {
+        const QString &token = tokens[later - 1];
+        if (token.isEmpty())
+            qunsetenv("XDG_ACTIVATION_TOKEN");
+        else
+            qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
         CardHandover next(connection(QStringLiteral("forward-%1").arg(later)));
         QCOMPARE(next.claimOrHandOver(service("forward"), 10s), CardHandover::Outcome::HandedOver);
         QTRY_COMPARE(forward.count(), later);
+        QCOMPARE(forward.last().first().toString(), token);
     }
 }
 

@@ -25,6 +25,7 @@ public:
     bool exclusive = false;
     QList<bool> layers{true}; // in front, as first attached, then as asked for
     int attached = 0;
+    QStringList asked; // "attach" and "activate <token>", in order
 
     void attach(QWindow &window, QScreen &on, QPoint at) override
     {
@@ -32,6 +33,7 @@ public:
         screen = on.name();
         margins << at;
         ++attached;
+        asked << QStringLiteral("attach");
     }
     void moveTo(QPoint to, std::function<void()> applied) override
     {
@@ -40,6 +42,7 @@ public:
     }
     void setKeyboardExclusive(bool on) override { exclusive = on; }
     void setInFront(bool inFront) override { layers << inFront; }
+    void activate(const QString &token) override { asked << QStringLiteral("activate ") + token; }
     bool positionsFromPressedPlace() const override { return fromPressedPlace; }
     void apply() { std::exchange(pending, nullptr)(); }
 };
@@ -127,6 +130,8 @@ private slots:
     void comesBackWholeOnTheOutputLeft();
     void stacksAsAnOrdinaryWindow_data();
     void stacksAsAnOrdinaryWindow();
+    void broughtForwardWithTheLaunchersToken_data();
+    void broughtForwardWithTheLaunchersToken();
 };
 
 void TestLayerShellControl::initTestCase()
@@ -418,7 +423,7 @@ void TestLayerShellControl::stacksAsAnOrdinaryWindow()
         else if (event == "press")
             card.send(QEvent::MouseButtonPress, QPoint(10, 10));
         else if (event == "forward")
-            card.control.bringForward();
+            card.control.bringForward({});
         else if (event == "Alt+F7")
             QVERIFY(!card.control.startKeyboardMove());
         else if (event == "Return")
@@ -428,6 +433,41 @@ void TestLayerShellControl::stacksAsAnOrdinaryWindow()
     }
     QCOMPARE(card.layer.layers.mid(shown), layers);
     QCOMPARE(card.layer.attached - attached, remade);
+}
+
+void TestLayerShellControl::broughtForwardWithTheLaunchersToken_data()
+{
+    QTest::addColumn<bool>("behind");
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<QStringList>("asked");
+
+    QTest::newRow("in front, the token of a start from a launcher")
+        << false << "launcher-1" << QStringList{"activate launcher-1"};
+    QTest::newRow("in front, a start from a shell") << false << "" << QStringList{"activate "};
+    // Made anew first: the token is for the surface that is then shown.
+    QTest::newRow("behind") << true << "launcher-2" << QStringList{"attach", "activate launcher-2"};
+}
+
+// Start-up asks for the keyboard with a token of the surface's own; a later start's goes to the
+// card as it comes forward.
+void TestLayerShellControl::broughtForwardWithTheLaunchersToken()
+{
+    QFETCH(bool, behind);
+    QFETCH(QString, token);
+    QFETCH(QStringList, asked);
+
+    LayerCard card(QPoint(1100, 400));
+    QVERIFY(QTest::qWaitForWindowExposed(&card.window));
+    card.control.focus();
+    QCOMPARE(card.layer.asked.last(), "activate ");
+    if (behind) {
+        card.keyboard(QEvent::FocusIn);
+        card.keyboard(QEvent::FocusOut);
+        QCOMPARE(card.layer.layers.last(), false);
+    }
+    const qsizetype before = card.layer.asked.size();
+    card.control.bringForward(token);
+    QCOMPARE(card.layer.asked.mid(before), asked);
 }
 
 QTEST_MAIN(TestLayerShellControl)

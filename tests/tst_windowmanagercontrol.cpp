@@ -169,7 +169,7 @@ void TestWindowManagerControl::comesForwardOnlyOnceStartUpHasShownIt()
     QWidget window;
     WindowManagerControl control(window, _manager);
     control.prepareForShowing(cardOptions);
-    control.bringForward();
+    control.bringForward({});
     QVERIFY(!window.isVisible());
     QVERIFY(!window.windowHandle());
 
@@ -186,7 +186,7 @@ void TestWindowManagerControl::comesForwardOnlyOnceStartUpHasShownIt()
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
     window.setWindowState(Qt::WindowMinimized);
-    control.bringForward();
+    control.bringForward({});
     QVERIFY(!(window.windowState() & Qt::WindowMinimized));
     QVERIFY(window.isVisible());
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -237,7 +237,7 @@ void TestWindowManagerControl::comesBackWholeWhenScreensChange()
     else if (change == "screen removed")
         emit qGuiApp->screenRemoved(screen);
     else if (change == "brought forward")
-        control.bringForward();
+        control.bringForward({});
     else
         window.setFixedSize(300, 300);
     if (change == "screen changed")

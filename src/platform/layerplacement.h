@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QString>
 
 #include <functional>
 
@@ -32,6 +33,9 @@ public:
     // compositor takes it with the surface's next commit: the caller draws the window. One that
     // cannot move a shown surface to another layer keeps it in front.
     virtual void setInFront(bool inFront) = 0;
+    // Asks the compositor to give the shown surface the keyboard: with the activation token a
+    // launcher gave the start that asked, or, where it had none, with one the surface asks for.
+    virtual void activate(const QString &activationToken) = 0;
     // Whether, while a button is held, the compositor gives the pointer's positions on the
     // surface as from where it was pressed, however the surface has moved since, rather than
     // as from where it is.

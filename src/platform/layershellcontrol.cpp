@@ -197,11 +197,11 @@ void LayerShellControl::setKeyboardExclusive(bool exclusive)
 
 // A card behind other windows may be wholly hidden by them, and compositors then ask it for no
 // more frames: no commit would carry it to the top layer. It is made anew in front instead.
-void LayerShellControl::focus()
+void LayerShellControl::activate(const QString &activationToken)
 {
     if (!_inFront && _screen)
         mapAnewAt(_screen->geometry().topLeft() + _margins);
-    QtWindowControl::focus();
+    _layer.activate(activationToken);
 }
 
 void LayerShellControl::setInFront(bool inFront)

@@ -23,11 +23,11 @@ public:
     LayerShellControl(QWidget &window, LayerPlacement &layer);
 
     void setPosition(QPoint topLeft) override;
-    void focus() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void aboutToShow(QWindow &window) override;
+    void activate(const QString &activationToken) override;
     void dragStarted(QWindow &window) override;
     void followPointer(const QMouseEvent &motion) override;
     // A compositor keeps the pointer for the pressed surface until the release, whatever it

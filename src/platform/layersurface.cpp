@@ -2,6 +2,7 @@
 
 #include "waylandsocket.h"
 
+#include <KWindowSystem>
 #include <LayerShellQt/Window>
 
 #include <QGuiApplication>
@@ -65,6 +66,7 @@ LayerSurface::LayerSurface(bool fromPressedPlace)
 void LayerSurface::attach(QWindow &window, QScreen &screen, QPoint margins)
 {
     window.setScreen(&screen);
+    _window = &window;
     _surface = LayerShellQt::Window::get(&window);
     _surface->setScope(QStringLiteral("tolvane"));
     _surface->setLayer(LayerShellQt::Window::LayerTop);
@@ -112,4 +114,18 @@ void LayerSurface::setKeyboardExclusive(bool exclusive)
         _surface->setKeyboardInteractivity(
             exclusive ? LayerShellQt::Window::KeyboardInteractivityExclusive
                       : LayerShellQt::Window::KeyboardInteractivityOnDemand);
+}
+
+// layer-shell-qt asks for a token of the surface's own, and takes no other but through Qt's
+// private window class; KWindowSystem hands a launcher's to the compositor for any surface.
+void LayerSurface::activate(const QString &activationToken)
+{
+    if (!_window)
+        return;
+    if (activationToken.isEmpty()) {
+        _window->requestActivate();
+        return;
+    }
+    KWindowSystem::setCurrentXdgActivationToken(activationToken);
+    KWindowSystem::activateWindow(_window);
 }

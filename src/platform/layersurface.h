@@ -31,9 +31,11 @@ public:
     void moveTo(QPoint margins, std::function<void()> applied) override;
     void setKeyboardExclusive(bool exclusive) override;
     void setInFront(bool inFront) override;
+    void activate(const QString &activationToken) override;
     bool positionsFromPressedPlace() const override { return _fromPressedPlace; }
 
 private:
     const bool _fromPressedPlace;
+    QPointer<QWindow> _window;
     QPointer<LayerShellQt::Window> _surface;
 };

@@ -59,16 +59,21 @@ void QtWindowControl::show()
 // Before start-up has shown the window, it is not ready to be seen: showing it then would map
 // it before its flags are final, and a later flag change maps it again, which makes window
 // managers forget its skip-taskbar state. Start-up brings it forward when it shows it anyway.
-void QtWindowControl::bringForward()
+void QtWindowControl::bringForward(const QString &activationToken)
 {
     if (!_window.isVisible())
         return;
     _window.setWindowState(_window.windowState() & ~Qt::WindowMinimized);
     keepInView();
-    focus();
+    activate(activationToken);
 }
 
 void QtWindowControl::focus()
+{
+    activate({});
+}
+
+void QtWindowControl::activate(const QString &)
 {
     _window.raise();
     _window.activateWindow();

@@ -28,9 +28,10 @@ public:
     RequestResult startKeyboardMove() override;
     RequestResult close() override;
 
-    // Shows the window whole, in front and active: another start of the program found it.
-    // Does nothing until start-up has shown the window, which then comes forward anyway.
-    void bringForward();
+    // Shows the window whole, in front and active: another start of the program found it, with
+    // the activation token its launcher gave it (empty where it had none). Does nothing until
+    // start-up has shown the window, which then comes forward anyway.
+    void bringForward(const QString &activationToken);
 
 protected:
     explicit QtWindowControl(QWidget &window);
@@ -46,6 +47,9 @@ protected:
     virtual void aboutToShow(QWindow &window) = 0;
     // Brings the shown window back whole where it is partly out of sight.
     virtual void keepInView() {}
+    // Raises the window and asks for the keyboard for it, with a launcher's Wayland activation
+    // token where there is one, which an X11 window has no use for.
+    virtual void activate(const QString &activationToken);
 
     // A drag begins, with the pointer pressed on `window`.
     virtual void dragStarted(QWindow &window) = 0;

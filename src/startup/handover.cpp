@@ -9,6 +9,8 @@ namespace {
 
 const QString objectPath = QStringLiteral("/") + QStringLiteral(TOLVANE_APP_ID).replace('.', '/');
 const QString applicationInterface = QStringLiteral("org.freedesktop.Application");
+// The platform data's key for a Wayland activation token, as the interface names it.
+const QString activationTokenKey = QStringLiteral("activation-token");
 
 // ":0", ":0.0" and "unix:0" are one X display; its screens share one card.
 QString xDisplay(QString display)
@@ -80,7 +82,10 @@ CardHandover::Outcome CardHandover::claimOrHandOver(const QString &service,
         return Outcome::Alone;
     QDBusMessage activate = QDBusMessage::createMethodCall(
         service, objectPath, applicationInterface, QStringLiteral("Activate"));
-    activate << QVariantMap();
+    QVariantMap platformData;
+    if (const QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN"); !token.isEmpty())
+        platformData.insert(activationTokenKey, token);
+    activate << platformData;
     // A card that ends between our claim and our call leaves the name free: claim it again,
     // a few times at most.
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -99,7 +104,7 @@ CardHandover::Outcome CardHandover::claimOrHandOver(const QString &service,
     return Outcome::Alone;
 }
 
-void CardHandover::Activate(const QVariantMap &)
+void CardHandover::Activate(const QVariantMap &platformData)
 {
-    emit comeForward();
+    emit comeForward(platformData.value(activationTokenKey).toString());
 }

@@ -30,12 +30,14 @@ public:
     static QString serviceName(const QString &platform);
 
     // Claims `service` for this card, or asks the card that holds it to come forward and waits
-    // up to `patience` for its answer.
+    // up to `patience` for its answer. The activation token this start was given by its launcher
+    // (XDG_ACTIVATION_TOKEN) goes along, so that the compositor lets the card take the keyboard.
     Outcome claimOrHandOver(const QString &service, std::chrono::milliseconds patience);
 
 signals:
-    // A later start asks this card to be seen.
-    void comeForward();
+    // A later start asks this card to be seen, with the activation token it was given (empty
+    // where it had none).
+    void comeForward(const QString &activationToken);
 
 public slots:
     // org.freedesktop.Application.Activate, named as the interface names it.

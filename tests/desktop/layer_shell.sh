@@ -9,7 +9,8 @@
 # terminal (foot), the terminal, clicked, covers the card, and a second start brings the card
 # forward; Alt+F7 with the arrows and Return moves the card by every arrow and types nothing
 # into the terminal. On KWin, which takes neither, the terminal made active puts the card under
-# ordinary windows, and a second start brings it forward and active. On sway a card started
+# ordinary windows, and a second start brings it forward and active, handing on the activation
+# token of a start from a launcher. On sway a card started
 # again stays alive and whole when its output goes: it comes back on the output left, or on the next to come where
 # none is left, and a second start finds it. Each compositor runs as a user the test adds and
 # removes (sway refuses root), with a configuration of the test's own.
@@ -105,7 +106,10 @@ install -o "$TEST_USER" -m 644 /dev/null "$USER_RUNTIME/foot.ini"
 foot_pid=$!
 cleanup_hooks=("kill $foot_pid; wait $foot_pid" "${cleanup_hooks[@]}")
 wait_for 10 test -e "$typed" || fail "foot did not start: $(tail -3 "$ARTIFACTS/foot.log")"
-"${as_user[@]}" env "${environment[@]}" "$TOLVANE" >"$ARTIFACTS/tolvane.stdout" 2>"$ARTIFACTS/tolvane.stderr" &
+# On KWin the card's requests are logged: they show which activation token it hands on.
+card_log=()
+[[ $compositor == kwin ]] && card_log=(WAYLAND_DEBUG=client)
+"${as_user[@]}" env "${environment[@]}" "${card_log[@]}" "$TOLVANE" >"$ARTIFACTS/tolvane.stdout" 2>"$ARTIFACTS/tolvane.stderr" &
 TOLVANE_PID=$!
 cleanup_hooks=("kill $TOLVANE_PID 2>/dev/null; wait $TOLVANE_PID" "${cleanup_hooks[@]}")
 
@@ -169,6 +173,16 @@ JS
     timeout 10 "${as_user[@]}" env "${environment[@]}" "$TOLVANE" >/dev/null 2>&1 || status=$?
     ((status == 0)) || fail "a second start ended with status $status"
     wait_for 5 in_front_and_active || fail "on kwin a second start left the card $(card_state) (layer, active)"
+    # A start from a launcher has a token of the launcher's: the card asks to be activated with
+    # it, here after the terminal was made active again.
+    kwin_script foot.js
+    wait_for 5 behind || fail "on kwin the card is left $(card_state) (layer, active) beside the active terminal"
+    token=tolvane-launcher-$$
+    timeout 10 "${as_user[@]}" env "${environment[@]}" XDG_ACTIVATION_TOKEN="$token" "$TOLVANE" >/dev/null 2>&1 \
+        || fail "a start with an activation token ended with status $?"
+    handed_on() { grep -q -E "xdg_activation_v1#[0-9]+\.activate\(\"$token\", wl_surface#" "$ARTIFACTS/tolvane.stderr"; }
+    wait_for 5 handed_on || fail "the card did not ask to be activated with the launcher's token"
+    echo "with the launcher's token the card is $(card_state) (layer, active)"
     kill "$TOLVANE_PID"
     wait "$TOLVANE_PID" || true
     echo "PASS: natively on kwin: at (1100, 400), 400x400, no frame, in no task list; behind the terminal made active, forward and active again on a second start"
