@@ -10,9 +10,9 @@
 # forward; Alt+F7 with the arrows and Return moves the card by every arrow and types nothing
 # into the terminal. On KWin, which takes neither, the terminal made active puts the card under
 # ordinary windows, and a second start brings it forward and active, handing on the activation
-# token of a start from a launcher. On sway a card started
-# again stays alive and whole when its output goes: it comes back on the output left, or on the next to come where
-# none is left, and a second start finds it. Each compositor runs as a user the test adds and
+# token of a start from a launcher. On sway and labwc a card started again stays alive and whole
+# when its output goes: it comes back on the output left (on sway also on the next to come where
+# none is left), and a second start finds it. Each compositor runs as a user the test adds and
 # removes (sway refuses root), with a configuration of the test's own.
 source "$(dirname "$0")/session.sh"
 compositor=${1:?sway, labwc or kwin}
@@ -47,8 +47,10 @@ sway)
 labwc)
     # Its output is sized once it runs (below); no panel, menu or autostart of the machine's.
     mkdir "$USER_RUNTIME/labwc"
-    printf '%s\n' '<?xml version="1.0"?>' '<labwc_config><core><xwaylandPersistence>yes</xwaylandPersistence></core></labwc_config>' \
-        >"$USER_RUNTIME/labwc/rc.xml"
+    # Super+F9 adds an output, as a monitor plugged in; labwc has no other command for it.
+    printf '%s\n' '<?xml version="1.0"?>' '<labwc_config><core><xwaylandPersistence>yes</xwaylandPersistence></core>' \
+        '<keyboard><keybind key="W-F9"><action name="VirtualOutputAdd" output_name="HEADLESS-2"/></keybind></keyboard>' \
+        '</labwc_config>' >"$USER_RUNTIME/labwc/rc.xml"
     run=(env "${wlroots[@]}" labwc -C "$USER_RUNTIME/labwc" -s "sh -c '$remember'")
     ;;
 kwin)
@@ -280,33 +282,55 @@ at $((900 + 295)) $((300 + 355))
 pointer "sleep 200" press release
 expect_exit_zero "the exit tap" 3
 
-if [[ $compositor == sway ]]; then
+# A second output, right of the first: sway makes one on request; labwc at its key, placed there.
+add_second_output() {
+    case $compositor in
+    sway) as_compositor_user swaymsg create_output >/dev/null ;;
+    labwc)
+        as_compositor_user wtype -M logo -k F9 -m logo
+        second_there() { as_compositor_user wlr-randr | grep -q '^HEADLESS-2 '; }
+        wait_for 5 second_there || fail "labwc made no second output"
+        as_compositor_user wlr-randr --output HEADLESS-2 --pos 1920,0
+        ;;
+    esac
+}
+turn_off() {
+    case $compositor in
+    sway) as_compositor_user swaymsg output "$1" disable >/dev/null ;;
+    labwc) as_compositor_user wlr-randr --output "$1" --off ;;
+    esac
+}
+if [[ $compositor == sway || $compositor == labwc ]]; then
     "${as_user[@]}" env "${environment[@]}" "$TOLVANE" >"$ARTIFACTS/again.stdout" 2>"$ARTIFACTS/again.stderr" &
     TOLVANE_PID=$!
     cleanup_hooks=("kill $TOLVANE_PID 2>/dev/null; wait $TOLVANE_PID" "${cleanup_hooks[@]}")
     wait_for 15 shown || fail "no card of ${side}x$side when started again: $(card_box start)"
-    # A second output, right of the first; then the first goes. The screenshot holds the second
-    # alone: the card at (1920, 400) of the desktop is at (0, 400) of it.
-    as_compositor_user swaymsg create_output >/dev/null
-    as_compositor_user swaymsg output HEADLESS-1 disable >/dev/null
+    # Then the first output goes. The screenshot holds the second alone: the card at (1920, 400)
+    # of the desktop is at (0, 400) of it.
+    add_second_output
+    turn_off HEADLESS-1
     read -r _ y2 < <(expected 0 400)
     on_second() { [[ $(card_box output-gone) == "${side}x$side+0+$y2" ]]; }
     wait_for 5 on_second \
         || fail "with its output gone the card's pixels are at $(card_box output-gone), not ${side}x$side+0+$y2"
     kill -0 "$TOLVANE_PID" 2>/dev/null || fail "the card ended when its output went"
-    # Then no output at all for a moment; the next, at (0, 0), takes the card from (1920, 400)
-    # whole at (1520, 400).
-    as_compositor_user swaymsg output HEADLESS-2 disable >/dev/null
-    as_compositor_user swaymsg create_output >/dev/null
-    read -r x3 y3 < <(expected 1520 400)
-    on_third() { [[ $(card_box output-back) == "${side}x$side+$x3+$y3" ]]; }
-    wait_for 5 on_third \
-        || fail "after a time without outputs the card's pixels are at $(card_box output-back), not ${side}x$side+$x3+$y3"
-    kill -0 "$TOLVANE_PID" 2>/dev/null || fail "the card ended while there was no output"
+    in_sight=on_second
+    if [[ $compositor == sway ]]; then
+        # Then no output at all for a moment; the next, at (0, 0), takes the card from
+        # (1920, 400) whole at (1520, 400).
+        turn_off HEADLESS-2
+        as_compositor_user swaymsg create_output >/dev/null
+        read -r x3 y3 < <(expected 1520 400)
+        on_third() { [[ $(card_box output-back) == "${side}x$side+$x3+$y3" ]]; }
+        wait_for 5 on_third \
+            || fail "after a time without outputs the card's pixels are at $(card_box output-back), not ${side}x$side+$x3+$y3"
+        kill -0 "$TOLVANE_PID" 2>/dev/null || fail "the card ended while there was no output"
+        in_sight=on_third
+    fi
     status=0
     timeout 10 "${as_user[@]}" env "${environment[@]}" "$TOLVANE" >/dev/null 2>&1 || status=$?
     ((status == 0)) || fail "a second start after the output went ended with status $status"
-    on_third || fail "after a second start the card's pixels are at $(card_box output-back)"
-    echo "PASS: on sway the card comes back whole on the output left, or on the next to come, where a second start finds it"
+    $in_sight || fail "after a second start the card is not in sight: $(card_box in-sight)"
+    echo "PASS: on $compositor the card comes back whole on the output left, where a second start finds it"
 fi
 echo "PASS: natively on $compositor at scale $scale: at (1100, 400), frameless, in no window list; F5, the drag and the exit tap answer"
