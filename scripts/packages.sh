@@ -18,7 +18,7 @@ desktop_test_packages=(xvfb openbox picom xdotool x11-utils imagemagick hsetroot
 # compositor there that offers layer surfaces.
 if [[ $(. /etc/os-release && echo "$VERSION_ID") != 12 ]]; then
     build_packages+=(liblayershellqtinterface-dev libkf6windowsystem-dev libwayland-dev)
-    desktop_test_packages+=(kwin-wayland labwc wtype wlr-randr foot)
+    desktop_test_packages+=(kwin-wayland libkscreen-bin labwc wtype wlr-randr foot)
 fi
 
 install_packages() {

@@ -101,7 +101,9 @@ void LayerShellControl::moveTo(QPoint wanted)
 
 // A surface stays on its output, shown by no one once the output has gone: the card goes where
 // it was on the desktop, brought whole onto the nearest output left, or onto the next to come
-// where none is left (or none that Qt knows of yet).
+// where none is left (or none that Qt knows of yet). It keeps the margins it is given on the
+// output it goes to, wherever the compositor then moves that output as it lays out those left
+// (KWin does, in the same breath).
 void LayerShellControl::outputRemoved(QScreen *output)
 {
     if (output != _screen || !window().isVisible())
@@ -113,9 +115,22 @@ void LayerShellControl::outputRemoved(QScreen *output)
         _placeWithoutOutput = card.topLeft();
         return;
     }
+    const QPoint place = placedWithin(card, left);
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen != output && screen->geometry().contains(place)) {
+            _screen = screen;
+            _margins = marginsOnOutput(place - screen->geometry().topLeft());
+            break;
+        }
+    }
     // Qt forgets the output only after telling.
     QMetaObject::invokeMethod(
-        this, [this, place = placedWithin(card, left)] { mapAnewAt(place); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            if (_screen)
+                mapAnew();
+        },
+        Qt::QueuedConnection);
 }
 
 void LayerShellControl::outputAdded(QScreen *output)
@@ -123,13 +138,14 @@ void LayerShellControl::outputAdded(QScreen *output)
     if (!_placeWithoutOutput || output->geometry().isEmpty())
         return;
     const QRect card(*std::exchange(_placeWithoutOutput, std::nullopt), window().size());
-    mapAnewAt(placedWithin(card, outputsBut(nullptr)));
+    setPosition(placedWithin(card, outputsBut(nullptr)));
+    mapAnew();
 }
 
 // A shown surface cannot change its output: it is made anew on the other one.
-void LayerShellControl::mapAnewAt(QPoint topLeft)
+void LayerShellControl::mapAnew()
 {
-    setPosition(topLeft);
+    _placed = _margins;
     _next.reset();
     _ownKeyboardLoss = true;
     window().hide();
@@ -200,7 +216,7 @@ void LayerShellControl::setKeyboardExclusive(bool exclusive)
 void LayerShellControl::activate(const QString &activationToken)
 {
     if (!_inFront && _screen)
-        mapAnewAt(_screen->geometry().topLeft() + _margins);
+        mapAnew();
     _layer.activate(activationToken);
 }
 

@@ -48,7 +48,7 @@ private:
     void moveTo(QPoint wanted);
     void outputRemoved(QScreen *output);
     void outputAdded(QScreen *output);
-    void mapAnewAt(QPoint topLeft);
+    void mapAnew();
 
     LayerPlacement &_layer;
     QPointer<QScreen> _screen;   // the output the surface is on

@@ -26,6 +26,10 @@ require "${command_of[$compositor]}" grim wtype wlr-randr useradd userdel setpri
     dbus-run-session convert /usr/libexec/at-spi-bus-launcher
 add_test_user tolvane-layer-$$ TOLVANE WAYLAND_POINTER
 require foot
+if [[ $compositor == kwin ]]; then
+    package_of[kscreen-doctor]=libkscreen-bin
+    require kscreen-doctor
+fi
 
 # A session bus of the user's, for the compositor and its programs: KWin wants one, and a second
 # start finds the card through it.
@@ -54,8 +58,9 @@ labwc)
     run=(env "${wlroots[@]}" labwc -C "$USER_RUNTIME/labwc" -s "sh -c '$remember'")
     ;;
 kwin)
-    # Its session command, which keeps it running, says its process id, to be ended by it.
-    run=(kwin_wayland --virtual --xwayland --no-lockscreen --no-global-shortcuts
+    # Its session command, which keeps it running, says its process id, to be ended by it. A second
+    # output, right of the first, takes the card when the first is turned off.
+    run=(kwin_wayland --virtual --output-count 2 --xwayland --no-lockscreen --no-global-shortcuts
         --width "$width" --height "$height" --scale "$scale"
         "sh -c 'echo \$\$ >$USER_RUNTIME/session.pid; $remember; exec sleep 3600'")
     ;;
@@ -185,9 +190,23 @@ JS
     handed_on() { grep -q -E "xdg_activation_v1#[0-9]+\.activate\(\"$token\", wl_surface#" "$ARTIFACTS/tolvane.stderr"; }
     wait_for 5 handed_on || fail "the card did not ask to be activated with the launcher's token"
     echo "with the launcher's token the card is $(card_state) (layer, active)"
+    # The output under the card turned off, as KDE's display settings turn it off: the card is
+    # whole at the left edge of the one left, right of it, and alive, and a second start finds it
+    # there. KWin moves that output into the desktop's corner as it turns the other off, so the
+    # card is at (0, 400) then.
+    as_compositor_user env KSCREEN_BACKEND_INPROCESS=1 kscreen-doctor output.Virtual-0.disable >/dev/null \
+        || fail "kscreen-doctor could not turn KWin's first output off"
+    card_place() { kwin_windows | grep 'window tolvane' | tail -n 1 | awk '{print $5, $6, $7, $8}'; }
+    on_second() { [[ $(card_place) == "0 400 400 400" ]]; }
+    wait_for 5 on_second || fail "on kwin with its output gone the card is at $(card_place) (x, y, width, height)"
+    kill -0 "$TOLVANE_PID" 2>/dev/null || fail "the card ended when its output went"
+    timeout 10 "${as_user[@]}" env "${environment[@]}" "$TOLVANE" >/dev/null 2>&1 \
+        || fail "a second start after the output went ended with status $?"
+    wait_for 5 in_front_and_active || fail "on kwin a second start after the output went left the card $(card_state) (layer, active)"
+    on_second || fail "on kwin after a second start the card is at $(card_place) (x, y, width, height)"
     kill "$TOLVANE_PID"
     wait "$TOLVANE_PID" || true
-    echo "PASS: natively on kwin: at (1100, 400), 400x400, no frame, in no task list; behind the terminal made active, forward and active again on a second start"
+    echo "PASS: natively on kwin: at (1100, 400), 400x400, no frame, in no task list; behind the terminal made active, forward and active again on a second start; back on the output left when its output is turned off"
     exit 0
 fi
 
