@@ -128,6 +128,7 @@ private slots:
     void keyboardMovesItByItsMargins();
     void comesBackWholeOnTheOutputLeft_data();
     void comesBackWholeOnTheOutputLeft();
+    void followsItsOutputAcrossTheDesktop();
     void stacksAsAnOrdinaryWindow_data();
     void stacksAsAnOrdinaryWindow();
     void broughtForwardWithTheLaunchersToken_data();
@@ -354,6 +355,28 @@ void TestLayerShellControl::comesBackWholeOnTheOutputLeft()
     // The keyboard that the card made anew loses with its old surface sends it behind nothing.
     card.keyboard(QEvent::FocusOut);
     QCOMPARE(card.layer.layers.last(), madeAnew);
+}
+
+// Qt learns no Wayland window's place: it is told the card's as the compositor moves the card's
+// output on the desktop, and only the card's output's.
+void TestLayerShellControl::followsItsOutputAcrossTheDesktop()
+{
+    LayerCard card(QPoint(2000, 700));
+    QVERIFY(QTest::qWaitForWindowExposed(&card.window));
+    QScreen *left = nullptr;
+    QScreen *right = nullptr;
+    for (QScreen *output : QGuiApplication::screens())
+        (output->geometry().x() == 0 ? left : right) = output;
+    emit right->geometryChanged(QRect(0, 0, 1280, 1024));
+    QCOMPARE(card.window.mapToGlobal(QPoint(0, 0)), QPoint(80, 624));
+
+    emit qGuiApp->screenRemoved(right);
+    QCoreApplication::processEvents();
+    QCOMPARE(card.layer.screen, left->name());
+    emit right->geometryChanged(QRect(1920, 0, 1280, 1024));
+    QCOMPARE(card.window.mapToGlobal(QPoint(0, 0)), QPoint(1520, 624));
+    emit left->geometryChanged(QRect(100, 0, 1920, 1080));
+    QCOMPARE(card.window.mapToGlobal(QPoint(0, 0)), QPoint(1620, 624));
 }
 
 void TestLayerShellControl::stacksAsAnOrdinaryWindow_data()

@@ -72,6 +72,11 @@ void LayerShellControl::attach(QWindow &handle)
     _layer.attach(handle, *_screen, _margins);
     _inFront = true;
     handle.setPosition(_screen->geometry().topLeft() + _margins);
+    // The compositor keeps the card at its margins when its output moves on the desktop.
+    disconnect(_outputMoved);
+    _outputMoved = connect(_screen, &QScreen::geometryChanged, this, [this](const QRect &output) {
+        window().windowHandle()->setPosition(output.topLeft() + _placed);
+    });
 }
 
 // One move at a time: until the compositor has placed the surface anew, the pointer's positions

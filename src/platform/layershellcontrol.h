@@ -60,6 +60,7 @@ private:
     QPoint _dragStartMargins;    // where the drag began
     std::optional<QPoint> _placeWithoutOutput; // where the card was on the desktop, until an
                                                // output comes
+    QMetaObject::Connection _outputMoved;
     bool _inFront = true;
     bool _pointerOnCard = false;
     bool _ownKeyboardLoss = false; // the next loss of the keyboard is the card's own doing

@@ -164,6 +164,8 @@ JS
         || fail "on kwin the card is in a task list or framed: $skip_taskbar $skip_switcher $no_border"
     # KWin's layers: 3 is above ordinary windows, under a full-screen one that is active.
     [[ $layer == 3 ]] || fail "on kwin the card is on layer $layer, not above ordinary windows"
+    place=$(atspi_place)
+    [[ $place == "1100,400 400x400" ]] || fail "on kwin screen readers are told the card is at $place"
     # KWin gives the new card the keyboard. Once the terminal is made the active window, as a
     # click on it makes it, the card is behind ordinary windows (layer 1); a second start brings
     # it forward and active again.
@@ -199,6 +201,8 @@ JS
     card_place() { kwin_windows | grep 'window tolvane' | tail -n 1 | awk '{print $5, $6, $7, $8}'; }
     on_second() { [[ $(card_place) == "0 400 400 400" ]]; }
     wait_for 5 on_second || fail "on kwin with its output gone the card is at $(card_place) (x, y, width, height)"
+    told() { [[ $(atspi_place) == "0,400 400x400" ]]; }
+    wait_for 5 told || fail "on kwin with its output gone screen readers are told the card is at $(atspi_place)"
     kill -0 "$TOLVANE_PID" 2>/dev/null || fail "the card ended when its output went"
     timeout 10 "${as_user[@]}" env "${environment[@]}" "$TOLVANE" >/dev/null 2>&1 \
         || fail "a second start after the output went ended with status $?"
