@@ -73,8 +73,12 @@ void QtWindowControl::focus()
     activate({});
 }
 
-void QtWindowControl::activate(const QString &)
+// Qt's Wayland windows ask to be activated with the token in XDG_ACTIVATION_TOKEN, where a
+// launcher leaves it, and clear it; X11 windows have no use for it.
+void QtWindowControl::activate(const QString &activationToken)
 {
+    if (!activationToken.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
     _window.raise();
     _window.activateWindow();
 }

@@ -48,7 +48,7 @@ protected:
     // Brings the shown window back whole where it is partly out of sight.
     virtual void keepInView() {}
     // Raises the window and asks for the keyboard for it, with a launcher's Wayland activation
-    // token where there is one, which an X11 window has no use for.
+    // token where there is one.
     virtual void activate(const QString &activationToken);
 
     // A drag begins, with the pointer pressed on `window`.

@@ -2,7 +2,8 @@
 # Wayland sessions, on a headless compositor ($1: weston or mutter) with XWayland:
 # - with WAYLAND_DISPLAY and DISPLAY, the card is an X client on XWayland (on mutter, at
 #   (1100, 400) and out of the taskbar, as on X11);
-# - with WAYLAND_DISPLAY alone, a native Wayland window appears, paints and lives;
+# - with WAYLAND_DISPLAY alone, a native Wayland window appears, paints and lives, and on mutter
+#   a second start from a launcher hands the card its activation token;
 # - with WAYLAND_DISPLAY alone and Qt's Wayland plugin out of reach, one plain line and
 #   status 1, not an abort.
 source "$(dirname "$0")/session.sh"
@@ -28,16 +29,27 @@ else
 fi
 echo "$compositor: Wayland $wayland_display, XWayland $x_display"
 
-# Wayland alone: a native window that the compositor exposes and the card paints.
-WAYLAND_DISPLAY=$wayland_display "$TOLVANE_PROBE" >"$ARTIFACTS/native.out" \
+# Wayland alone: a native window that the compositor exposes and the card paints. Its requests
+# are logged: they show which activation token it hands on.
+WAYLAND_DISPLAY=$wayland_display WAYLAND_DEBUG=client "$TOLVANE_PROBE" >"$ARTIFACTS/native.out" \
     2>"$ARTIFACTS/native.err" &
 probe=$!
 session_pids+=("$probe")
 wait_for 15 grep -q '^painted' "$ARTIFACTS/native.out" \
-    || fail "no native frame: $(cat "$ARTIFACTS/native.err")"
+    || fail "no native frame: $(tail -5 "$ARTIFACTS/native.err")"
 sleep 1
-kill -0 "$probe" || fail "the native card ended: $(cat "$ARTIFACTS/native.err")"
+kill -0 "$probe" || fail "the native card ended: $(tail -5 "$ARTIFACTS/native.err")"
 echo "Wayland alone: a native window, painted, still running"
+# On mutter, which offers activation, a start from a launcher brings the card forward with the
+# launcher's token.
+if [[ $compositor == mutter ]]; then
+    token=tolvane-launcher-$$
+    WAYLAND_DISPLAY=$wayland_display XDG_ACTIVATION_TOKEN=$token timeout 10 "$TOLVANE" \
+        >/dev/null 2>&1 || fail "a start with an activation token ended with status $?"
+    handed_on() { grep -q -E "xdg_activation_v1[#@][0-9]+\.activate\(\"$token\", wl_surface[#@]" "$ARTIFACTS/native.err"; }
+    wait_for 5 handed_on || fail "the native card did not ask to be activated with the launcher's token"
+    echo "a second start from a launcher: the card asks to be activated with its token"
+fi
 kill "$probe"
 wait "$probe" 2>/dev/null || true
 
