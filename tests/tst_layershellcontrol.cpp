@@ -129,6 +129,7 @@ private slots:
     void comesBackWholeOnTheOutputLeft_data();
     void comesBackWholeOnTheOutputLeft();
     void followsItsOutputAcrossTheDesktop();
+    void aMoveUnderWayGoesWithItsOutput();
     void stacksAsAnOrdinaryWindow_data();
     void stacksAsAnOrdinaryWindow();
     void broughtForwardWithTheLaunchersToken_data();
@@ -377,6 +378,35 @@ void TestLayerShellControl::followsItsOutputAcrossTheDesktop()
     QCOMPARE(card.window.mapToGlobal(QPoint(0, 0)), QPoint(1520, 624));
     emit left->geometryChanged(QRect(100, 0, 1920, 1080));
     QCOMPARE(card.window.mapToGlobal(QPoint(0, 0)), QPoint(1620, 624));
+}
+
+// The compositor answers for the surface that went with its output after the card is made anew
+// on another: that answer, and the place asked for meanwhile, belong to the old surface.
+void TestLayerShellControl::aMoveUnderWayGoesWithItsOutput()
+{
+    LayerCard card(QPoint(1100, 400));
+    QVERIFY(QTest::qWaitForWindowExposed(&card.window));
+    QVERIFY(!card.control.startKeyboardMove());
+    card.key(Qt::Key_Right);
+    card.key(Qt::Key_Right);
+    for (QScreen *output : QGuiApplication::screens())
+        if (output->name() == "left")
+            emit qGuiApp->screenRemoved(output);
+    QCoreApplication::processEvents();
+    QCOMPARE(card.layer.screen, "right");
+    const QList<QPoint> asked = card.layer.margins;
+    QCOMPARE(asked.last(), QPoint(0, 400));
+
+    card.layer.apply();
+    QCoreApplication::processEvents();
+    QCOMPARE(card.layer.margins, asked);
+    QCOMPARE(card.window.mapToGlobal(QPoint(0, 0)), QPoint(1920, 400));
+    QVERIFY(!card.control.startKeyboardMove());
+    card.key(Qt::Key_Down);
+    QCOMPARE(card.layer.margins.last(), QPoint(0, 410));
+    card.layer.apply();
+    QCOMPARE(card.layer.margins.last(), QPoint(0, 410));
+    QCOMPARE(card.window.mapToGlobal(QPoint(0, 0)), QPoint(1920, 410));
 }
 
 void TestLayerShellControl::stacksAsAnOrdinaryWindow_data()

@@ -70,6 +70,7 @@ void LayerShellControl::aboutToShow(QWindow &handle)
 void LayerShellControl::attach(QWindow &handle)
 {
     _layer.attach(handle, *_screen, _margins);
+    ++_surface;
     _inFront = true;
     handle.setPosition(_screen->geometry().topLeft() + _margins);
     // The compositor keeps the card at its margins when its output moves on the desktop.
@@ -95,12 +96,16 @@ void LayerShellControl::moveTo(QPoint wanted)
     if (margins == _margins)
         return;
     _margins = margins;
-    _layer.moveTo(margins, [this, margins, output = _screen->geometry().topLeft()] {
-        _placed = margins;
-        window().windowHandle()->setPosition(output + margins);
-        if (const std::optional<QPoint> next = std::exchange(_next, std::nullopt))
-            moveTo(*next);
-    });
+    // A move of a surface since made anew on another output is over with it.
+    _layer.moveTo(margins,
+                  [this, margins, output = _screen->geometry().topLeft(), surface = _surface] {
+                      if (surface != _surface)
+                          return;
+                      _placed = margins;
+                      window().windowHandle()->setPosition(output + margins);
+                      if (const std::optional<QPoint> next = std::exchange(_next, std::nullopt))
+                          moveTo(*next);
+                  });
     commit();
 }
 

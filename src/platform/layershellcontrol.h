@@ -61,6 +61,7 @@ private:
     std::optional<QPoint> _placeWithoutOutput; // where the card was on the desktop, until an
                                                // output comes
     QMetaObject::Connection _outputMoved;
+    int _surface = 0; // counts the surfaces made, to tell the current one's answers
     bool _inFront = true;
     bool _pointerOnCard = false;
     bool _ownKeyboardLoss = false; // the next loss of the keyboard is the card's own doing
