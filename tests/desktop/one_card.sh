@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # One card per desktop: a second start brings the first forward (shown, raised, active) and
-# ends at once with status 0; the same once the first was moved. A card on another display
+# ends at once with status 0; the same once the first was moved, and over a window that covered
+# it. A card on another display
 # is a card of its own. A first card that cannot answer is given up on, and lives on when it
 # can again. Starts at the same moment give one card.
 source "$(dirname "$0")/session.sh"
@@ -44,6 +45,20 @@ second_start
 expect_one_card_active "moved first"
 read -r x y <<<"$(window_position)"
 [[ "$x $y" == "$moved_x $moved_y" ]] || fail "the moved card came back at $x,$y, not $moved_x,$moved_y"
+
+# Covered by another window, it comes over it.
+xmessage -geometry 700x700+900+200 "over the card" >/dev/null 2>&1 &
+cover=$!
+session_pids+=("$cover")
+cover_window=$(xdotool search --sync --limit 1 --class Xmessage)
+topmost() { xprop -root _NET_CLIENT_LIST_STACKING | awk '{print $NF}'; }
+on_top() { [[ $(topmost) == "$(printf '0x%x' "$1")" ]]; }
+wait_for 5 on_top "$cover_window" || fail "the covering window is not over the card: $(topmost)"
+second_start
+expect_one_card_active "covered first"
+wait_for 2 on_top "$first" || fail "the card brought forward is under $(topmost)"
+kill "$cover"
+wait "$cover" 2>/dev/null || true
 
 # Another display has a card of its own.
 other=$DISPLAY
