@@ -44,8 +44,11 @@ echo "Wayland alone: a native window, painted, still running"
 # launcher's token.
 if [[ $compositor == mutter ]]; then
     token=tolvane-launcher-$$
-    WAYLAND_DISPLAY=$wayland_display XDG_ACTIVATION_TOKEN=$token timeout 10 "$TOLVANE" \
-        >/dev/null 2>&1 || fail "a start with an activation token ended with status $?"
+    # It ends as programs do, so a sanitizer build checks its leaks: with whole stacks through
+    # libwayland, which keeps no frame pointers, so that the suppressions can name Qt's frames.
+    WAYLAND_DISPLAY=$wayland_display XDG_ACTIVATION_TOKEN=$token \
+        ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:fast_unwind_on_malloc=0} timeout 10 "$TOLVANE" \
+        >"$ARTIFACTS/second.out" 2>&1 || fail "a start with an activation token ended with status $?: $(tail -5 "$ARTIFACTS/second.out")"
     handed_on() { grep -q -E "xdg_activation_v1[#@][0-9]+\.activate\(\"$token\", wl_surface[#@]" "$ARTIFACTS/native.err"; }
     wait_for 5 handed_on || fail "the native card did not ask to be activated with the launcher's token"
     echo "a second start from a launcher: the card asks to be activated with its token"
