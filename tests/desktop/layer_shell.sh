@@ -189,8 +189,7 @@ JS
     token=tolvane-launcher-$$
     timeout 10 "${as_user[@]}" env "${environment[@]}" XDG_ACTIVATION_TOKEN="$token" "$TOLVANE" >/dev/null 2>&1 \
         || fail "a start with an activation token ended with status $?"
-    handed_on() { grep -q -E "xdg_activation_v1[#@][0-9]+\.activate\(\"$token\", wl_surface[#@]" "$ARTIFACTS/tolvane.stderr"; }
-    wait_for 5 handed_on || fail "the card did not ask to be activated with the launcher's token"
+    wait_for 5 asked_activation_with "$token" "$ARTIFACTS/tolvane.stderr" || fail "the card did not ask to be activated with the launcher's token"
     echo "with the launcher's token the card is $(card_state) (layer, active)"
     # The output under the card turned off, as KDE's display settings turn it off: the card is
     # whole at the left edge of the one left, right of it, and alive, and a second start finds it

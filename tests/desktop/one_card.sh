@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # One card per desktop: a second start brings the first forward (shown, raised, active) and
 # ends at once with status 0; the same once the first was moved, and over a window that covered
-# it. A card on another display
-# is a card of its own. A first card that cannot answer is given up on, and lives on when it
-# can again. Starts at the same moment give one card.
+# it. A card on another display is a card of its own. A first card that cannot answer is given
+# up on, and lives on when it can again. Starts at the same moment give one card.
 source "$(dirname "$0")/session.sh"
 start_session
 start_tolvane

@@ -285,6 +285,12 @@ exit_tolvane() {
 shown_quest() { awk '/^angle/ {q = $0} END {sub(/.* quest /, "", q); print q}' "$ARTIFACTS/tolvane.stdout"; }
 quest_changes() { grep -c '^angle' "$ARTIFACTS/tolvane.stdout"; }
 
+# Whether the card whose WAYLAND_DEBUG log is $2 asked to be activated with the token $1
+# (Debian 12's libwayland writes "@" where Debian 13's writes "#").
+asked_activation_with() {
+    grep -q -E "xdg_activation_v1[#@][0-9]+\.activate\(\"$1\", wl_surface[#@]" "$2"
+}
+
 # Resident memory in KiB.
 resident_kib() {
     awk '/^VmRSS:/ {print $2}' "/proc/$TOLVANE_PID/status"

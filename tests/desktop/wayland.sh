@@ -49,8 +49,7 @@ if [[ $compositor == mutter ]]; then
     WAYLAND_DISPLAY=$wayland_display XDG_ACTIVATION_TOKEN=$token \
         ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:fast_unwind_on_malloc=0} timeout 10 "$TOLVANE" \
         >"$ARTIFACTS/second.out" 2>&1 || fail "a start with an activation token ended with status $?: $(tail -5 "$ARTIFACTS/second.out")"
-    handed_on() { grep -q -E "xdg_activation_v1[#@][0-9]+\.activate\(\"$token\", wl_surface[#@]" "$ARTIFACTS/native.err"; }
-    wait_for 5 handed_on || fail "the native card did not ask to be activated with the launcher's token"
+    wait_for 5 asked_activation_with "$token" "$ARTIFACTS/native.err" || fail "the native card did not ask to be activated with the launcher's token"
     echo "a second start from a launcher: the card asks to be activated with its token"
 fi
 kill "$probe"
