@@ -21,6 +21,7 @@ public:
     QList<QPoint> margins; // as attached, then as moved to
     std::function<void()> pending;
     bool fromPressedPlace = false;
+    bool lostAtChanges = false;
     bool attachedWhileShown = false; // which a layer surface cannot be
     bool exclusive = false;
     QList<bool> layers{true}; // in front, as first attached, then as asked for
@@ -44,6 +45,7 @@ public:
     void setInFront(bool inFront) override { layers << inFront; }
     void activate(const QString &token) override { asked << QStringLiteral("activate ") + token; }
     bool positionsFromPressedPlace() const override { return fromPressedPlace; }
+    bool keyboardLostAtChanges() const override { return lostAtChanges; }
     void apply() { std::exchange(pending, nullptr)(); }
 };
 
@@ -238,32 +240,41 @@ void TestLayerShellControl::keyboardMovesItByItsMargins_data()
     // Keys pressed on the card ("Alt+F7": its keyboard move is asked for; "apply": the
     // compositor places the card where it was last asked to be), the margins asked for after
     // the first, how many keys and presses reached the card itself, and whether the move goes
-    // on, taking every key.
+    // on. Each on a compositor that lets the card keep the keyboard, and on one that takes it
+    // at each change unless the card takes every key ("sway"), which it then does while it
+    // moves.
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<QList<QPoint>>("margins");
     QTest::addColumn<int>("reached");
     QTest::addColumn<bool>("moving");
+    QTest::addColumn<bool>("lostAtChanges");
 
-    QTest::newRow("each arrow, ten pixels")
-        << QStringList{"Alt+F7", "Left",  "apply", "Down",  "apply",
-                       "Right",  "apply", "Up",    "apply", "Up"}
-        << QList<QPoint>{{1090, 400}, {1090, 410}, {1100, 410}, {1100, 400}, {1100, 390}} << 0
-        << true;
-    // The others are taken together once the compositor has placed the card after the first.
-    QTest::newRow("three before the first is placed")
-        << QStringList{"Alt+F7", "Left", "Left", "Up", "apply"}
-        << QList<QPoint>{{1090, 400}, {1080, 390}} << 0 << true;
-    QTest::newRow("ended by Escape") << QStringList{"Alt+F7", "Left", "apply", "Escape", "Up"}
-                                     << QList<QPoint>{{1090, 400}} << 1 << false;
-    QTest::newRow("ended by Return")
-        << QStringList{"Alt+F7", "Return", "Left", "F5"} << QList<QPoint>{} << 2 << false;
-    // The click goes on to the card, as any click does.
-    QTest::newRow("ended by a click")
-        << QStringList{"Alt+F7", "press", "Right"} << QList<QPoint>{} << 2 << false;
-    QTest::newRow("other keys go to the card")
-        << QStringList{"Alt+F7", "F5", "Down"} << QList<QPoint>{{1100, 410}} << 1 << true;
-    QTest::newRow("no move asked for")
-        << QStringList{"Left", "Return"} << QList<QPoint>{} << 2 << false;
+    for (const bool sway : {false, true}) {
+        const auto row = [sway](const char *name) -> QTestData & {
+            return QTest::addRow("%s%s", name, sway ? ", sway" : "");
+        };
+        row("each arrow, ten pixels")
+            << QStringList{"Alt+F7", "Left",  "apply", "Down",  "apply",
+                           "Right",  "apply", "Up",    "apply", "Up"}
+            << QList<QPoint>{{1090, 400}, {1090, 410}, {1100, 410}, {1100, 400}, {1100, 390}} << 0
+            << true << sway;
+        // The others are taken together once the compositor has placed the card after the
+        // first.
+        row("three before the first is placed")
+            << QStringList{"Alt+F7", "Left", "Left", "Up", "apply"}
+            << QList<QPoint>{{1090, 400}, {1080, 390}} << 0 << true << sway;
+        row("ended by Escape") << QStringList{"Alt+F7", "Left", "apply", "Escape", "Up"}
+                               << QList<QPoint>{{1090, 400}} << 1 << false << sway;
+        row("ended by Return") << QStringList{"Alt+F7", "Return", "Left", "F5"} << QList<QPoint>{}
+                               << 2 << false << sway;
+        // The click goes on to the card, as any click does.
+        row("ended by a click") << QStringList{"Alt+F7", "press", "Right"} << QList<QPoint>{} << 2
+                                << false << sway;
+        row("other keys go to the card") << QStringList{"Alt+F7", "F5", "Down"}
+                                         << QList<QPoint>{{1100, 410}} << 1 << true << sway;
+        row("no move asked for") << QStringList{"Left", "Return"} << QList<QPoint>{} << 2 << false
+                                 << sway;
+    }
 }
 
 // The arrow keys and the key that ends the move are the move's alone; each move, and the move's
@@ -274,12 +285,14 @@ void TestLayerShellControl::keyboardMovesItByItsMargins()
     QFETCH(QList<QPoint>, margins);
     QFETCH(int, reached);
     QFETCH(bool, moving);
+    QFETCH(bool, lostAtChanges);
 
     const QHash<QString, Qt::Key> keys{{"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},
                                        {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},
                                        {"Escape", Qt::Key_Escape}, {"Return", Qt::Key_Return},
                                        {"F5", Qt::Key_F5}};
     LayerCard card(QPoint(1100, 400));
+    card.layer.lostAtChanges = lostAtChanges;
     QVERIFY(QTest::qWaitForWindowExposed(&card.window));
     for (const QString &event : events) {
         const qsizetype moves = card.layer.margins.size();
@@ -298,7 +311,7 @@ void TestLayerShellControl::keyboardMovesItByItsMargins()
     }
     QCOMPARE(card.layer.margins.mid(1), margins);
     QCOMPARE(card.window.reached, reached);
-    QCOMPARE(card.layer.exclusive, moving);
+    QCOMPARE(card.layer.exclusive, moving && lostAtChanges);
 }
 
 void TestLayerShellControl::comesBackWholeOnTheOutputLeft_data()
@@ -411,8 +424,9 @@ void TestLayerShellControl::aMoveUnderWayGoesWithItsOutput()
 
 void TestLayerShellControl::stacksAsAnOrdinaryWindow_data()
 {
-    // What happens to the shown card, the layers asked for after, in front (true) or behind
-    // (false), and how often it was made anew (in front).
+    // What happens to the shown card ("sway" first: on a compositor that takes its keyboard at
+    // each change unless it takes every key), the layers asked for after, in front (true) or
+    // behind (false), and how often it was made anew (in front).
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<QList<bool>>("layers");
     QTest::addColumn<int>("remade");
@@ -438,15 +452,20 @@ void TestLayerShellControl::stacksAsAnOrdinaryWindow_data()
         << QStringList{"enter", "keyboard out", "leave", "keyboard in", "keyboard out"}
         << QList<bool>{false} << 0;
     QTest::newRow("the keyboard handed back as a keyboard move ends")
-        << QStringList{"keyboard in", "Alt+F7", "Return", "keyboard out"} << QList<bool>{} << 0;
+        << QStringList{"sway", "keyboard in", "Alt+F7", "Return", "keyboard out"} << QList<bool>{}
+        << 0;
     QTest::newRow("lost again after")
-        << QStringList{"Alt+F7", "Return", "keyboard out", "keyboard in", "keyboard out"}
+        << QStringList{"sway", "Alt+F7", "Return", "keyboard out", "keyboard in", "keyboard out"}
         << QList<bool>{false} << 0;
     QTest::newRow("lost after a click since the keyboard move")
-        << QStringList{"Alt+F7", "Return", "enter", "press", "leave", "keyboard out"}
+        << QStringList{"sway", "Alt+F7", "Return", "enter", "press", "leave", "keyboard out"}
         << QList<bool>{false} << 0;
     QTest::newRow("a keyboard move ended by the loss")
-        << QStringList{"Alt+F7", "keyboard out"} << QList<bool>{false} << 0;
+        << QStringList{"sway", "Alt+F7", "keyboard out"} << QList<bool>{false} << 0;
+    // Elsewhere the card keeps the keyboard through the move: a loss after it is the user's.
+    QTest::newRow("kept through a keyboard move, then lost")
+        << QStringList{"keyboard in", "Alt+F7", "Return", "keyboard out"} << QList<bool>{false}
+        << 0;
 }
 
 // Each change of layer is drawn at once, so that its commit carries it to the compositor; a card
@@ -465,7 +484,9 @@ void TestLayerShellControl::stacksAsAnOrdinaryWindow()
         const qsizetype asked = card.layer.layers.size();
         const int attachedBefore = card.layer.attached;
         const int paints = card.window.paints;
-        if (event == "keyboard in")
+        if (event == "sway")
+            card.layer.lostAtChanges = true;
+        else if (event == "keyboard in")
             card.keyboard(QEvent::FocusIn);
         else if (event == "keyboard out")
             card.keyboard(QEvent::FocusOut);

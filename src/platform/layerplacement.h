@@ -40,4 +40,7 @@ public:
     // surface as from where it was pressed, however the surface has moved since, rather than
     // as from where it is.
     virtual bool positionsFromPressedPlace() const = 0;
+    // Whether the compositor takes the keyboard from the surface at each commit that changes
+    // it, new margins among them, unless the surface takes every key.
+    virtual bool keyboardLostAtChanges() const = 0;
 };

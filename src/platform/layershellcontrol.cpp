@@ -180,12 +180,14 @@ void LayerShellControl::followPointer(const QMouseEvent &motion)
     moveTo(from + motion.position().toPoint() - _pointerInWindow);
 }
 
-// The card takes every key while it moves with them: a compositor that gives the keyboard back
-// to another window whenever a surface asks for new margins (sway) would send the next arrows
-// there.
+// Where the compositor gives the keyboard back to another window whenever a surface asks for
+// new margins, the card takes every key while it moves with them, or the next arrows would go
+// there. Elsewhere it keeps the keyboard it has: one that takes every key only for a while may
+// lose it as that ends (labwc gives it to another window then).
 RequestResult LayerShellControl::keyboardMoveStarted(QWindow &)
 {
-    setKeyboardExclusive(true);
+    if (_layer.keyboardLostAtChanges())
+        setKeyboardExclusive(true);
     return std::nullopt;
 }
 
@@ -207,11 +209,13 @@ bool LayerShellControl::movedByKey(int key)
 }
 
 // Taking every key no longer, the card may lose the keyboard to the window that had it before
-// (sway and labwc give it back so): the card has not been turned away from.
+// (sway gives it back so): the card has not been turned away from.
 bool LayerShellControl::keyboardMoveEnded(QWindow &, bool byKey)
 {
-    _ownKeyboardLoss = byKey;
-    setKeyboardExclusive(false);
+    if (_layer.keyboardLostAtChanges()) {
+        _ownKeyboardLoss = byKey;
+        setKeyboardExclusive(false);
+    }
     return true;
 }
 

@@ -59,8 +59,8 @@ bool LayerSurface::offeredAt(const QByteArray &waylandDisplay)
     return answered && offered;
 }
 
-LayerSurface::LayerSurface(bool fromPressedPlace)
-    : _fromPressedPlace(fromPressedPlace)
+LayerSurface::LayerSurface(Habits habits)
+    : _habits(habits)
 {}
 
 void LayerSurface::attach(QWindow &window, QScreen &screen, QPoint margins)

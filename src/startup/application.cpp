@@ -37,10 +37,14 @@ namespace {
 #if TOLVANE_LAYER_SHELL
 const std::function<bool(const QByteArray &)> layerShellProbe = LayerSurface::offeredAt;
 // sway, alone among the compositors tried, gives a pressed surface's pointer positions as from
-// where it was pressed.
+// where it was pressed, and (1.10) gives the keyboard back to the window that had it before at
+// each change of a surface that does not take every key.
 std::unique_ptr<LayerPlacement> layerPlacement(bool wanted, const DesktopProbe &desktop)
 {
-    return wanted ? std::make_unique<LayerSurface>(desktop.onSway) : nullptr;
+    if (!wanted)
+        return nullptr;
+    return std::make_unique<LayerSurface>(LayerSurface::Habits{
+        .positionsFromPressedPlace = desktop.onSway, .keyboardLostAtChanges = desktop.onSway});
 }
 #else
 const std::function<bool(const QByteArray &)> layerShellProbe = nullptr;

@@ -8,9 +8,10 @@
 # F5 after a click on it changes the quest, and the exit tap ends it with status 0. Beside a
 # terminal (foot), the terminal, clicked, covers the card, and a second start brings the card
 # forward; Alt+F7 with the arrows and Return moves the card by every arrow and types nothing
-# into the terminal. On KWin, which takes neither, the terminal made active puts the card under
-# ordinary windows, and a second start brings it forward and active, handing on the activation
-# token of a start from a launcher. On sway and labwc a card started again stays alive and whole
+# into the terminal. On labwc the card has the keyboard, unclicked, when it starts and after
+# that second start, the keyboard move and the drag. On KWin, which takes neither, the terminal made active puts the
+# card under ordinary windows, and a second start brings it forward and active, handing on the
+# activation token of a start from a launcher. On sway and labwc a card started again stays alive and whole
 # when its output goes: it comes back on the output left (on sway also on the next to come where
 # none is left), and a second start finds it. Each compositor runs as a user the test adds and
 # removes (sway refuses root), with a configuration of the test's own.
@@ -235,13 +236,19 @@ cleanup_hooks=("kill $POINTER_PID; wait $POINTER_PID" "${cleanup_hooks[@]}")
 at() { read -r px py < <(expected "$1" "$2"); printf '%s\n' "at $px $py" >&"${POINTER[1]}"; }
 pointer() { printf '%s\n' "$@" >&"${POINTER[1]}"; }
 
-# A click on the card, clear of its buttons, gives it the keyboard; F5 asks for a new quest.
+quest_changed() { (($(quest_changes) > before)); }
+# labwc gives the new card the keyboard; F5 asks for a new quest.
+if [[ $compositor == labwc ]]; then
+    before=$(quest_changes)
+    as_compositor_user wtype -s 1000 -k F5
+    wait_for 3 quest_changed || fail "F5 on the new card did not change the quest"
+fi
+# A click on the card, clear of its buttons, gives it the keyboard.
 before=$(quest_changes)
 at 1300 500
 pointer "sleep 200" press release "sleep 300"
 # The virtual keyboard is new to the seat: a moment for the card to take it, then F5.
 as_compositor_user wtype -s 1000 -k F5
-quest_changed() { (($(quest_changes) > before)); }
 wait_for 3 quest_changed || fail "F5 after a click did not change the quest"
 
 if [[ $compositor != kwin ]]; then
@@ -251,17 +258,20 @@ if [[ $compositor != kwin ]]; then
     pointer "sleep 200" press release "sleep 300"
     covered() { [[ $(card_box covered) != "${side}x$side+"* ]]; }
     wait_for 3 covered || fail "the terminal, clicked, does not cover the card: $(card_box covered)"
-    # A second start brings it forward, where a click gives it the keyboard.
+    # A second start brings it forward. labwc gives it the keyboard there, as it gives a
+    # surface made anew; on sway a click does.
     status=0
     timeout 10 "${as_user[@]}" env "${environment[@]}" "$TOLVANE" >/dev/null 2>&1 || status=$?
     ((status == 0)) || fail "a second start ended with status $status"
     in_front() { [[ $(card_box forward) == "${side}x$side+$x0+$y0" ]]; }
     wait_for 3 in_front || fail "a second start did not bring the card forward: $(card_box forward)"
-    at 1300 500
-    pointer "sleep 200" press release "sleep 300"
+    if [[ $compositor == sway ]]; then
+        at 1300 500
+        pointer "sleep 200" press release "sleep 300"
+    fi
     before=$(quest_changes)
     as_compositor_user wtype -s 1000 -k F5
-    wait_for 3 quest_changed || fail "F5 after a click on the card brought forward did not change the quest"
+    wait_for 3 quest_changed || fail "F5 on the card brought forward did not change the quest"
 fi
 
 if [[ $compositor != kwin ]]; then
@@ -274,6 +284,12 @@ if [[ $compositor != kwin ]]; then
     moved_by_keys() { [[ $(card_box keys) == "${side}x$side+$xk+$yk" ]]; }
     wait_for 3 moved_by_keys \
         || fail "after Alt+F7, five Rights and Return the card's pixels are at $(card_box keys), not ${side}x$side+$xk+$yk"
+    # labwc leaves the card the keyboard through the move; sway gives it back to the terminal.
+    if [[ $compositor == labwc ]]; then
+        before=$(quest_changes)
+        as_compositor_user wtype -k F5
+        wait_for 3 quest_changed || fail "F5 after a keyboard move did not change the quest"
+    fi
     sleep 0.5 # not a double press with the click above
     at 1350 500
     pointer "sleep 200" press release "sleep 300"
@@ -297,6 +313,11 @@ dragged() { [[ $(card_box after-drag) == "${side}x$side+$x1+$y1" ]]; }
 wait_for 3 dragged || true
 box=$(card_box after-drag)
 [[ $box == "${side}x$side+$x1+$y1" ]] || fail "after the drag the card's pixels are at $box, not ${side}x$side+$x1+$y1"
+if [[ $compositor == labwc ]]; then
+    before=$(quest_changes)
+    as_compositor_user wtype -k F5
+    wait_for 3 quest_changed || fail "F5 after the drag did not change the quest"
+fi
 place=$(atspi_place)
 [[ $place == "900,300 400x400" ]] || fail "after the drag screen readers are told the card is at $place"
 
