@@ -1,20 +1,20 @@
 #!/usr/bin/env bash
 # The card natively as a layer surface on a compositor that offers them ($1: sway, labwc or
-# kwin), headless, with XWayland there too, at an output scale ($2, 1 unless given)
-# on an output of 1920 x 1080 logical pixels: its pixels lie at (1100, 400), 400 x 400, scaled
-# by the output's scale, with no frame; it is in no window list. Where the compositor takes a
-# virtual pointer and keyboard (sway, labwc), screen readers are told it is at (1100, 400), a
-# double press held and moved by (-200, -100) moves it so far (and what they are told with it),
-# F5 after a click on it changes the quest, and the exit tap ends it with status 0. Beside a
-# terminal (foot), the terminal, clicked, covers the card, and a second start brings the card
-# forward; Alt+F7 with the arrows and Return moves the card by every arrow and types nothing
-# into the terminal. On labwc the card has the keyboard, unclicked, when it starts and after
-# that second start, the keyboard move and the drag. On KWin, which takes neither, the terminal made active puts the
-# card under ordinary windows, and a second start brings it forward and active, handing on the
-# activation token of a start from a launcher. On sway and labwc a card started again stays alive and whole
-# when its output goes: it comes back on the output left (on sway also on the next to come where
-# none is left), and a second start finds it. Each compositor runs as a user the test adds and
-# removes (sway refuses root), with a configuration of the test's own.
+# kwin), headless, with XWayland there too, at an output scale ($2, 1 unless given) on an output
+# of 1920 x 1080 logical pixels: it lies at (1100, 400), 400 x 400 (its pixels scaled by the
+# output's scale where a screenshot shows them, at KWin's place for it on KWin), with no frame,
+# and in no window list; screen readers are told it is there. Beside a terminal (foot): F5
+# after a click on the card changes the quest; the terminal, clicked, covers the card, and a
+# second start brings the card forward; Alt+F7 with the arrows and Return moves the card by
+# every arrow, and a double press held and moved by (-200, -100) moves it so far (and what
+# screen readers are told with it), with nothing typed into the terminal; the exit tap ends it
+# with status 0. labwc and KWin give the card the keyboard when it starts and is brought
+# forward, and leave it there after a keyboard move and a drag; on KWin a second start hands on
+# the activation token of a start from a launcher. A card started again stays alive and whole
+# when its output goes: it comes back on the output left (on sway also on the next to come
+# where none is left), and a second start finds it. Each compositor runs as a user the test
+# adds and removes (sway refuses root), with a configuration of the test's own, and the test's
+# pointer (and on KWin its keys) through the compositor's protocol for it.
 source "$(dirname "$0")/session.sh"
 compositor=${1:?sway, labwc or kwin}
 scale=${2:-1}
@@ -60,8 +60,9 @@ labwc)
     ;;
 kwin)
     # Its session command, which keeps it running, says its process id, to be ended by it. A second
-    # output, right of the first, takes the card when the first is turned off.
-    run=(kwin_wayland --virtual --output-count 2 --xwayland --no-lockscreen --no-global-shortcuts
+    # output, right of the first, takes the card when the first is turned off. Its fake input,
+    # which gives the test a pointer and keys, is offered to every client of this KWin.
+    run=(env KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 kwin_wayland --virtual --output-count 2 --xwayland --no-lockscreen --no-global-shortcuts
         --width "$width" --height "$height" --scale "$scale"
         "sh -c 'echo \$\$ >$USER_RUNTIME/session.pid; $remember; exec sleep 3600'")
     ;;
@@ -121,12 +122,6 @@ card_log=()
 TOLVANE_PID=$!
 cleanup_hooks=("kill $TOLVANE_PID 2>/dev/null; wait $TOLVANE_PID" "${cleanup_hooks[@]}")
 
-# The card's box on the screen, "WxH+X+Y" in device pixels: where its paper colour is.
-shot() { as_compositor_user grim - >"$ARTIFACTS/$1.png"; }
-card_box() {
-    shot "$1"
-    convert "$ARTIFACTS/$1.png" -fuzz 1% -fill black +opaque '#f9edd6' -format '%@' info:
-}
 expected() { python3 -c "s = $scale; print(f'{round($1 * s)} {round($2 * s)}')"; }
 read -r side _ < <(expected 400 0)
 read -r x0 y0 < <(expected 1100 400)
@@ -141,163 +136,151 @@ for (const w of workspace.windowList())
                 w.noBorder, w.active);
 JS
     chown "$TEST_USER:" "$USER_RUNTIME/windows.js"
-    kwin_script() {
+    kwin_windows() {
         local id
         id=$(as_compositor_user dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
-            org.kde.kwin.Scripting.loadScript string:"$USER_RUNTIME/$1" string:"script$RANDOM" |
+            org.kde.kwin.Scripting.loadScript string:"$USER_RUNTIME/windows.js" string:"script$RANDOM" |
             awk '/int32/ {print $2}')
         as_compositor_user dbus-send --session --print-reply --dest=org.kde.KWin \
             "/Scripting/Script$id" org.kde.kwin.Script.run >/dev/null
-    }
-    kwin_windows() {
-        kwin_script windows.js
         sleep 0.3
         grep 'window' "$ARTIFACTS/kwin.log" | tail -n 20
     }
-    card_shown() { kwin_windows | grep -q 'window tolvane'; }
+    card_window() { kwin_windows | grep 'window tolvane' | tail -n 1; }
+    card_shown() { [[ -n $(card_window) ]]; }
     wait_for 15 card_shown || fail "KWin knows no window of the card: $(kwin_windows)"
-    read -r _ _ _ layer x y width height skip_taskbar skip_switcher no_border _ \
-        < <(kwin_windows | grep 'window tolvane' | tail -n 1)
+    read -r _ _ _ layer x y width height skip_taskbar skip_switcher no_border _ < <(card_window)
     echo "on kwin: layer $layer at $x,$y, ${width}x$height, no taskbar entry $skip_taskbar, not in the switcher $skip_switcher, no frame $no_border"
     [[ "$x $y $width $height" == "1100 400 400 400" ]] \
         || fail "on kwin the card is at $x,$y, ${width}x$height"
     [[ "$skip_taskbar $skip_switcher $no_border" == "true true true" ]] \
         || fail "on kwin the card is in a task list or framed: $skip_taskbar $skip_switcher $no_border"
-    # KWin's layers: 3 is above ordinary windows, under a full-screen one that is active.
+    # KWin's layers: 3 is above ordinary windows, under a full-screen one that is active; 1 is
+    # that of ordinary windows, and the card there is under them.
     [[ $layer == 3 ]] || fail "on kwin the card is on layer $layer, not above ordinary windows"
-    place=$(atspi_place)
-    [[ $place == "1100,400 400x400" ]] || fail "on kwin screen readers are told the card is at $place"
-    # KWin gives the new card the keyboard. Once the terminal is made the active window, as a
-    # click on it makes it, the card is behind ordinary windows (layer 1); a second start brings
-    # it forward and active again.
-    card_state() { kwin_windows | grep 'window tolvane' | tail -n 1 | awk '{print $4, $12}'; }
-    in_front_and_active() { [[ $(card_state) == "3 true" ]]; }
-    wait_for 5 in_front_and_active || fail "on kwin the new card is not active: $(card_state)"
-    printf '%s\n' 'for (const w of workspace.windowList())' \
-        '    if (w.resourceClass == "foot") workspace.activeWindow = w;' >"$USER_RUNTIME/foot.js"
-    chown "$TEST_USER:" "$USER_RUNTIME/foot.js"
-    kwin_script foot.js
+    card_state() { card_window | awk '{print $4, $12}'; }
+    card_place() { card_window | awk '{print $5, $6, $7, $8}'; }
+    where() { echo "at $(card_place) (x, y, width, height), $(card_state) (layer, active)"; }
+    card_at() { [[ $(card_place) == "$1 $2 400 400" ]]; }
+    in_front() { [[ $(card_state) == "3 true" ]]; }
     behind() { [[ $(card_state) == "1 false" ]]; }
-    wait_for 5 behind || fail "on kwin the card is left $(card_state) (layer, active) beside the active terminal"
-    status=0
-    timeout 10 "${as_user[@]}" env "${environment[@]}" "$TOLVANE" >/dev/null 2>&1 || status=$?
-    ((status == 0)) || fail "a second start ended with status $status"
-    wait_for 5 in_front_and_active || fail "on kwin a second start left the card $(card_state) (layer, active)"
-    # A start from a launcher has a token of the launcher's: the card asks to be activated with
-    # it, here after the terminal was made active again.
-    kwin_script foot.js
-    wait_for 5 behind || fail "on kwin the card is left $(card_state) (layer, active) beside the active terminal"
-    token=tolvane-launcher-$$
-    timeout 10 "${as_user[@]}" env "${environment[@]}" XDG_ACTIVATION_TOKEN="$token" "$TOLVANE" >/dev/null 2>&1 \
-        || fail "a start with an activation token ended with status $?"
-    wait_for 5 asked_activation_with "$token" "$ARTIFACTS/tolvane.stderr" || fail "the card did not ask to be activated with the launcher's token"
-    echo "with the launcher's token the card is $(card_state) (layer, active)"
-    # The output under the card turned off, as KDE's display settings turn it off: the card is
-    # whole at the left edge of the one left, right of it, and alive, and a second start finds it
-    # there. KWin moves that output into the desktop's corner as it turns the other off, so the
-    # card is at (0, 400) then.
-    as_compositor_user env KSCREEN_BACKEND_INPROCESS=1 kscreen-doctor output.Virtual-0.disable >/dev/null \
-        || fail "kscreen-doctor could not turn KWin's first output off"
-    card_place() { kwin_windows | grep 'window tolvane' | tail -n 1 | awk '{print $5, $6, $7, $8}'; }
-    on_second() { [[ $(card_place) == "0 400 400 400" ]]; }
-    wait_for 5 on_second || fail "on kwin with its output gone the card is at $(card_place) (x, y, width, height)"
-    told() { [[ $(atspi_place) == "0,400 400x400" ]]; }
-    wait_for 5 told || fail "on kwin with its output gone screen readers are told the card is at $(atspi_place)"
-    kill -0 "$TOLVANE_PID" 2>/dev/null || fail "the card ended when its output went"
-    timeout 10 "${as_user[@]}" env "${environment[@]}" "$TOLVANE" >/dev/null 2>&1 \
-        || fail "a second start after the output went ended with status $?"
-    wait_for 5 in_front_and_active || fail "on kwin a second start after the output went left the card $(card_state) (layer, active)"
-    on_second || fail "on kwin after a second start the card is at $(card_place) (x, y, width, height)"
-    kill "$TOLVANE_PID"
-    wait "$TOLVANE_PID" || true
-    echo "PASS: natively on kwin: at (1100, 400), 400x400, no frame, in no task list; behind the terminal made active, forward and active again on a second start; back on the output left when its output is turned off"
-    exit 0
+else
+    # The card's box on the screen, "WxH+X+Y" in device pixels: where its paper colour is.
+    card_box() {
+        as_compositor_user grim - >"$ARTIFACTS/$1.png"
+        convert "$ARTIFACTS/$1.png" -fuzz 1% -fill black +opaque '#f9edd6' -format '%@' info:
+    }
+    shown() { [[ $(card_box start) == "${side}x$side+"* ]]; }
+    wait_for 15 shown || fail "no card of ${side}x$side on $compositor: $(card_box start)"
+    box=$(card_box start)
+    echo "on $compositor at scale $scale: the card's pixels at $box"
+    [[ $box == "${side}x$side+$x0+$y0" ]] || fail "the card's pixels at $box, not ${side}x$side+$x0+$y0"
+    grep -q -e 'layer-shell integration' -e 'not a wayland window' "$ARTIFACTS/tolvane.stderr" \
+        && fail "layer-shell-qt could not make the card a layer surface"
+    if [[ $compositor == sway ]]; then
+        as_compositor_user swaymsg -t get_tree >"$ARTIFACTS/tree.json"
+        grep -q -e org.tolvane.Tolvane -e '"class": "tolvane"' "$ARTIFACTS/tree.json" \
+            && fail "sway lists a window of the card"
+    fi
+    where() { echo "its pixels at $(card_box where)"; }
+    # Whole at (x, y) in logical pixels, and so in front of the terminal.
+    card_at() {
+        local x y
+        read -r x y < <(expected "$1" "$2")
+        [[ $(card_box "at-$1-$2") == "${side}x$side+$x+$y" ]]
+    }
+    in_front() { card_at 1100 400; }
+    behind() { [[ $(card_box covered) != "${side}x$side+"* ]]; }
 fi
-
-shown() { [[ $(card_box start) == "${side}x$side+"* ]]; }
-wait_for 15 shown || fail "no card of ${side}x$side on $compositor: $(card_box start)"
-box=$(card_box start)
-echo "on $compositor at scale $scale: the card's pixels at $box"
-[[ $box == "${side}x$side+$x0+$y0" ]] || fail "the card's pixels at $box, not ${side}x$side+$x0+$y0"
-grep -q -e 'layer-shell integration' -e 'not a wayland window' "$ARTIFACTS/tolvane.stderr" \
-    && fail "layer-shell-qt could not make the card a layer surface"
 place=$(atspi_place)
 [[ $place == "1100,400 400x400" ]] || fail "screen readers are told the card is at $place"
 
-if [[ $compositor == sway ]]; then
-    as_compositor_user swaymsg -t get_tree >"$ARTIFACTS/tree.json"
-    grep -q -e org.tolvane.Tolvane -e '"class": "tolvane"' "$ARTIFACTS/tree.json" \
-        && fail "sway lists a window of the card"
-fi
-
+# The pointer, and on KWin the keys, driven by the commands written to it (see
+# waylandpointer.cpp).
 coproc POINTER { exec "${as_user[@]}" env "${environment[@]}" "$WAYLAND_POINTER" 2>"$ARTIFACTS/pointer.log"; }
 cleanup_hooks=("kill $POINTER_PID; wait $POINTER_PID" "${cleanup_hooks[@]}")
 # The pointer at (x, y) in logical pixels of the output.
 at() { read -r px py < <(expected "$1" "$2"); printf '%s\n' "at $px $py" >&"${POINTER[1]}"; }
 pointer() { printf '%s\n' "$@" >&"${POINTER[1]}"; }
-
+click() {
+    at "$1" "$2"
+    pointer "sleep 200" press release "sleep 300"
+}
+# Keys in one go, named as wtype names them, "Alt+F7" held together. wtype's virtual keyboard
+# is new to the seat each time: a moment for the card to take it first. KWin takes them by
+# their evdev codes from the pointer's device.
+declare -A evdev=([F5]=63 [Right]=106 [Left]=105 [Return]=28)
+keys() {
+    local key typed=()
+    for key; do
+        if [[ $compositor == kwin && $key == Alt+F7 ]]; then
+            typed+=("keydown 56" "key 65" "keyup 56")
+        elif [[ $compositor == kwin ]]; then
+            typed+=("key ${evdev[$key]}")
+        elif [[ $key == Alt+F7 ]]; then
+            typed+=(-M alt -k F7 -m alt)
+        else
+            typed+=(-k "$key")
+        fi
+    done
+    if [[ $compositor == kwin ]]; then
+        pointer "${typed[@]}"
+    else
+        as_compositor_user wtype -s 1000 "${typed[@]}"
+    fi
+}
 quest_changed() { (($(quest_changes) > before)); }
-# labwc gives the new card the keyboard; F5 asks for a new quest.
-if [[ $compositor == labwc ]]; then
+# F5 asks the card for a new quest: it has the keyboard.
+new_quest_on_f5() {
     before=$(quest_changes)
-    as_compositor_user wtype -s 1000 -k F5
-    wait_for 3 quest_changed || fail "F5 on the new card did not change the quest"
-fi
-# A click on the card, clear of its buttons, gives it the keyboard.
-before=$(quest_changes)
-at 1300 500
-pointer "sleep 200" press release "sleep 300"
-# The virtual keyboard is new to the seat: a moment for the card to take it, then F5.
-as_compositor_user wtype -s 1000 -k F5
-wait_for 3 quest_changed || fail "F5 after a click did not change the quest"
-
-if [[ $compositor != kwin ]]; then
-    # The terminal, clicked beside the card, takes the keyboard, and the card goes behind it as
-    # behind any window the user turns to.
-    at 300 200
-    pointer "sleep 200" press release "sleep 300"
-    covered() { [[ $(card_box covered) != "${side}x$side+"* ]]; }
-    wait_for 3 covered || fail "the terminal, clicked, does not cover the card: $(card_box covered)"
-    # A second start brings it forward. labwc gives it the keyboard there, as it gives a
-    # surface made anew; on sway a click does.
-    status=0
-    timeout 10 "${as_user[@]}" env "${environment[@]}" "$TOLVANE" >/dev/null 2>&1 || status=$?
+    keys F5
+    wait_for 3 quest_changed || fail "F5 $1 did not change the quest"
+}
+start_again() {
+    local status=0
+    timeout 10 "${as_user[@]}" env "${environment[@]}" "$@" "$TOLVANE" >/dev/null 2>&1 || status=$?
     ((status == 0)) || fail "a second start ended with status $status"
-    in_front() { [[ $(card_box forward) == "${side}x$side+$x0+$y0" ]]; }
-    wait_for 3 in_front || fail "a second start did not bring the card forward: $(card_box forward)"
-    if [[ $compositor == sway ]]; then
-        at 1300 500
-        pointer "sleep 200" press release "sleep 300"
-    fi
-    before=$(quest_changes)
-    as_compositor_user wtype -s 1000 -k F5
-    wait_for 3 quest_changed || fail "F5 on the card brought forward did not change the quest"
+}
+
+# labwc and KWin give the new card the keyboard; sway gives it none.
+[[ $compositor == sway ]] || new_quest_on_f5 "on the new card"
+# A click on the card, clear of its buttons, gives it the keyboard.
+click 1300 500
+new_quest_on_f5 "after a click"
+
+# The terminal, clicked beside the card, takes the keyboard, and the card goes behind it as
+# behind any window the user turns to.
+click 300 200
+wait_for 3 behind || fail "the terminal, clicked, does not cover the card: $(where)"
+# A second start brings it forward: KWin gives it the keyboard as it asks, and labwc as it
+# gives a surface made anew; on sway a click does.
+start_again
+wait_for 3 in_front || fail "a second start did not bring the card forward: $(where)"
+[[ $compositor == sway ]] && click 1300 500
+new_quest_on_f5 "on the card brought forward"
+if [[ $compositor == kwin ]]; then
+    # A start from a launcher has a token of the launcher's: the card asks to be activated with
+    # it.
+    click 300 200
+    wait_for 3 behind || fail "the terminal, clicked again, does not cover the card: $(where)"
+    token=tolvane-launcher-$$
+    start_again XDG_ACTIVATION_TOKEN="$token"
+    wait_for 5 asked_activation_with "$token" "$ARTIFACTS/tolvane.stderr" \
+        || fail "the card did not ask to be activated with the launcher's token"
+    wait_for 3 in_front || fail "a start with a launcher's token did not bring the card forward: $(where)"
 fi
 
-if [[ $compositor != kwin ]]; then
-    # Alt+F7, five Rights and Return in one go, then again with five Lefts after a click.
-    keyboard_move() {
-        as_compositor_user wtype -s 1000 -M alt -k F7 -m alt -k "$1" -k "$1" -k "$1" -k "$1" -k "$1" -k Return
-    }
-    keyboard_move Right
-    read -r xk yk < <(expected 1150 400)
-    moved_by_keys() { [[ $(card_box keys) == "${side}x$side+$xk+$yk" ]]; }
-    wait_for 3 moved_by_keys \
-        || fail "after Alt+F7, five Rights and Return the card's pixels are at $(card_box keys), not ${side}x$side+$xk+$yk"
-    # labwc leaves the card the keyboard through the move; sway gives it back to the terminal.
-    if [[ $compositor == labwc ]]; then
-        before=$(quest_changes)
-        as_compositor_user wtype -k F5
-        wait_for 3 quest_changed || fail "F5 after a keyboard move did not change the quest"
-    fi
-    sleep 0.5 # not a double press with the click above
-    at 1350 500
-    pointer "sleep 200" press release "sleep 300"
-    keyboard_move Left
-    back() { [[ $(card_box back) == "${side}x$side+$x0+$y0" ]]; }
-    wait_for 3 back || fail "after five Lefts the card's pixels are at $(card_box back), not ${side}x$side+$x0+$y0"
-    [[ ! -s $typed ]] || fail "keys meant for the card reached the terminal: $(od -c "$typed" | head -2)"
-fi
+# Alt+F7, five Rights and Return in one go, then again with five Lefts after a click.
+keys Alt+F7 Right Right Right Right Right Return
+wait_for 3 card_at 1150 400 || fail "after Alt+F7, five Rights and Return the card is $(where), not at (1150, 400)"
+# labwc and KWin leave the card the keyboard through the move; sway gives it back to the
+# terminal.
+[[ $compositor == sway ]] || new_quest_on_f5 "after a keyboard move"
+sleep 0.5 # not a double press with the click above
+click 1350 500
+keys Alt+F7 Left Left Left Left Left Return
+wait_for 3 card_at 1100 400 || fail "after five Lefts the card is $(where), not at (1100, 400)"
+[[ ! -s $typed ]] || fail "keys meant for the card reached the terminal: $(od -c "$typed" | head -2)"
 
 # Press, release, press again and hold; move by (-200, -100) in steps; release.
 sleep 0.5 # not a double press with the click above
@@ -308,24 +291,19 @@ for step in $(seq 10); do
     pointer "sleep 40"
 done
 pointer "sleep 300" release "sleep 300"
-read -r x1 y1 < <(expected 900 300)
-dragged() { [[ $(card_box after-drag) == "${side}x$side+$x1+$y1" ]]; }
-wait_for 3 dragged || true
-box=$(card_box after-drag)
-[[ $box == "${side}x$side+$x1+$y1" ]] || fail "after the drag the card's pixels are at $box, not ${side}x$side+$x1+$y1"
-if [[ $compositor == labwc ]]; then
-    before=$(quest_changes)
-    as_compositor_user wtype -k F5
-    wait_for 3 quest_changed || fail "F5 after the drag did not change the quest"
-fi
+wait_for 3 card_at 900 300 || fail "after the drag the card is $(where), not at (900, 300)"
+[[ $compositor == sway ]] || new_quest_on_f5 "after the drag"
 place=$(atspi_place)
 [[ $place == "900,300 400x400" ]] || fail "after the drag screen readers are told the card is at $place"
+[[ ! -s $typed ]] || fail "keys meant for the card reached the terminal: $(od -c "$typed" | head -2)"
 
 at $((900 + 295)) $((300 + 355))
 pointer "sleep 200" press release
 expect_exit_zero "the exit tap" 3
+echo "PASS: natively on $compositor at scale $scale: at (1100, 400), frameless, in no window list; behind the terminal clicked, forward on a second start; F5, Alt+F7, the drag and the exit tap answer"
 
-# A second output, right of the first: sway makes one on request; labwc at its key, placed there.
+# A second output, right of the first: sway makes one on request; labwc at its key, placed there;
+# KWin has had it from the start.
 add_second_output() {
     case $compositor in
     sway) as_compositor_user swaymsg create_output >/dev/null ;;
@@ -337,43 +315,43 @@ add_second_output() {
         ;;
     esac
 }
+# Turned off as the compositor's own display settings turn it off.
 turn_off() {
     case $compositor in
     sway) as_compositor_user swaymsg output "$1" disable >/dev/null ;;
     labwc) as_compositor_user wlr-randr --output "$1" --off ;;
+    kwin) as_compositor_user env KSCREEN_BACKEND_INPROCESS=1 kscreen-doctor "output.$1.disable" >/dev/null ;;
     esac
 }
-if [[ $compositor == sway || $compositor == labwc ]]; then
-    "${as_user[@]}" env "${environment[@]}" "$TOLVANE" >"$ARTIFACTS/again.stdout" 2>"$ARTIFACTS/again.stderr" &
-    TOLVANE_PID=$!
-    cleanup_hooks=("kill $TOLVANE_PID 2>/dev/null; wait $TOLVANE_PID" "${cleanup_hooks[@]}")
-    wait_for 15 shown || fail "no card of ${side}x$side when started again: $(card_box start)"
-    # Then the first output goes. The screenshot holds the second alone: the card at (1920, 400)
-    # of the desktop is at (0, 400) of it.
-    add_second_output
-    turn_off HEADLESS-1
-    read -r _ y2 < <(expected 0 400)
-    on_second() { [[ $(card_box output-gone) == "${side}x$side+0+$y2" ]]; }
-    wait_for 5 on_second \
-        || fail "with its output gone the card's pixels are at $(card_box output-gone), not ${side}x$side+0+$y2"
-    kill -0 "$TOLVANE_PID" 2>/dev/null || fail "the card ended when its output went"
-    in_sight=on_second
-    if [[ $compositor == sway ]]; then
-        # Then no output at all for a moment; the next, at (0, 0), takes the card from
-        # (1920, 400) whole at (1520, 400).
-        turn_off HEADLESS-2
-        as_compositor_user swaymsg create_output >/dev/null
-        read -r x3 y3 < <(expected 1520 400)
-        on_third() { [[ $(card_box output-back) == "${side}x$side+$x3+$y3" ]]; }
-        wait_for 5 on_third \
-            || fail "after a time without outputs the card's pixels are at $(card_box output-back), not ${side}x$side+$x3+$y3"
-        kill -0 "$TOLVANE_PID" 2>/dev/null || fail "the card ended while there was no output"
-        in_sight=on_third
-    fi
-    status=0
-    timeout 10 "${as_user[@]}" env "${environment[@]}" "$TOLVANE" >/dev/null 2>&1 || status=$?
-    ((status == 0)) || fail "a second start after the output went ended with status $status"
-    $in_sight || fail "after a second start the card is not in sight: $(card_box in-sight)"
-    echo "PASS: on $compositor the card comes back whole on the output left, where a second start finds it"
+declare -A first_output=([sway]=HEADLESS-1 [labwc]=HEADLESS-1 [kwin]=Virtual-0)
+"${as_user[@]}" env "${environment[@]}" "$TOLVANE" >"$ARTIFACTS/again.stdout" 2>"$ARTIFACTS/again.stderr" &
+TOLVANE_PID=$!
+cleanup_hooks=("kill $TOLVANE_PID 2>/dev/null; wait $TOLVANE_PID" "${cleanup_hooks[@]}")
+wait_for 15 card_at 1100 400 || fail "no card at (1100, 400) when started again: $(where)"
+# Then the first output goes. The card at (1920, 400) of the desktop is at (0, 400) of the
+# output left: the screenshot holds that one alone, and KWin moves it into the desktop's corner
+# as it turns the other off.
+add_second_output
+turn_off "${first_output[$compositor]}" || fail "$compositor could not turn its first output off"
+wait_for 5 card_at 0 400 || fail "with its output gone the card is $(where), not at (0, 400) of the output left"
+kill -0 "$TOLVANE_PID" 2>/dev/null || fail "the card ended when its output went"
+if [[ $compositor == kwin ]]; then
+    told() { [[ $(atspi_place) == "0,400 400x400" ]]; }
+    wait_for 5 told || fail "with its output gone screen readers are told the card is at $(atspi_place)"
 fi
-echo "PASS: natively on $compositor at scale $scale: at (1100, 400), frameless, in no window list; F5, the drag and the exit tap answer"
+in_sight() { card_at 0 400; }
+if [[ $compositor == sway ]]; then
+    # Then no output at all for a moment; the next, at (0, 0), takes the card from
+    # (1920, 400) whole at (1520, 400).
+    turn_off HEADLESS-2
+    as_compositor_user swaymsg create_output >/dev/null
+    wait_for 5 card_at 1520 400 || fail "after a time without outputs the card is $(where), not at (1520, 400)"
+    kill -0 "$TOLVANE_PID" 2>/dev/null || fail "the card ended while there was no output"
+    in_sight() { card_at 1520 400; }
+fi
+start_again
+in_sight || fail "after a second start the card is not in sight: $(where)"
+if [[ $compositor == kwin ]]; then
+    wait_for 5 in_front || fail "on kwin a second start after the output went left the card $(where)"
+fi
+echo "PASS: on $compositor the card comes back whole on the output left, where a second start finds it"
