@@ -447,10 +447,13 @@ void TestLayerShellControl::stacksAsAnOrdinaryWindow_data()
         << QStringList{"keyboard in", "forward"} << QList<bool>{} << 0;
     // The compositor's own doing: no window can be clicked with the pointer on the card.
     QTest::newRow("the keyboard lost under the pointer")
-        << QStringList{"enter", "keyboard out"} << QList<bool>{} << 0;
+        << QStringList{"sway", "enter", "keyboard out"} << QList<bool>{} << 0;
     QTest::newRow("then lost once the pointer has left")
-        << QStringList{"enter", "keyboard out", "leave", "keyboard in", "keyboard out"}
+        << QStringList{"sway", "enter", "keyboard out", "leave", "keyboard in", "keyboard out"}
         << QList<bool>{false} << 0;
+    // Elsewhere another window was made active, as Alt+Tab makes one.
+    QTest::newRow("the keyboard lost under the pointer, elsewhere")
+        << QStringList{"enter", "keyboard out"} << QList<bool>{false} << 0;
     QTest::newRow("the keyboard handed back as a keyboard move ends")
         << QStringList{"sway", "keyboard in", "Alt+F7", "Return", "keyboard out"} << QList<bool>{}
         << 0;

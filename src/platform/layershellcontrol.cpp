@@ -243,10 +243,11 @@ void LayerShellControl::setInFront(bool inFront)
 }
 
 // An ordinary window comes forward when it is clicked or given the keyboard, and goes behind
-// the window the user turns to. The card learns of that turn only as the loss of the keyboard;
-// a loss while the pointer is on the card is the compositor's own (sway 1.10 gives the keyboard
-// back to the window that had it before whenever a surface that has it asks for new margins or
-// a new layer), and the user can still click the card to have it back.
+// the window the user turns to. The card learns of that turn only as the loss of the keyboard.
+// Where the compositor takes the keyboard at each change of the surface (sway 1.10 gives it
+// back to the window that had it before whenever the card asks for new margins or a new
+// layer), a loss while the pointer is on the card is the compositor's own, and the user can
+// still click the card to have it back.
 void LayerShellControl::watchStacking(const QEvent &event)
 {
     switch (event.type()) {
@@ -263,7 +264,8 @@ void LayerShellControl::watchStacking(const QEvent &event)
         setInFront(true);
         break;
     case QEvent::FocusOut:
-        if (!std::exchange(_ownKeyboardLoss, false) && !_pointerOnCard)
+        if (!std::exchange(_ownKeyboardLoss, false)
+            && !(_pointerOnCard && _layer.keyboardLostAtChanges()))
             setInFront(false);
         break;
     default:

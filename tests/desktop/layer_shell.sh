@@ -135,14 +135,20 @@ for (const w of workspace.windowList())
                 w.frameGeometry.width, w.frameGeometry.height, w.skipTaskbar, w.skipSwitcher,
                 w.noBorder, w.active);
 JS
-    chown "$TEST_USER:" "$USER_RUNTIME/windows.js"
-    kwin_windows() {
+    # The terminal made the active window, as Alt+Tab makes it, wherever the pointer is.
+    printf '%s\n' 'for (const w of workspace.windowList())' \
+        '    if (w.resourceClass == "foot") workspace.activeWindow = w;' >"$USER_RUNTIME/foot.js"
+    chown "$TEST_USER:" "$USER_RUNTIME/windows.js" "$USER_RUNTIME/foot.js"
+    kwin_script() {
         local id
         id=$(as_compositor_user dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
-            org.kde.kwin.Scripting.loadScript string:"$USER_RUNTIME/windows.js" string:"script$RANDOM" |
+            org.kde.kwin.Scripting.loadScript string:"$USER_RUNTIME/$1" string:"script$RANDOM" |
             awk '/int32/ {print $2}')
         as_compositor_user dbus-send --session --print-reply --dest=org.kde.KWin \
             "/Scripting/Script$id" org.kde.kwin.Script.run >/dev/null
+    }
+    kwin_windows() {
+        kwin_script windows.js
         sleep 0.3
         grep 'window' "$ARTIFACTS/kwin.log" | tail -n 20
     }
@@ -268,6 +274,13 @@ if [[ $compositor == kwin ]]; then
     wait_for 5 asked_activation_with "$token" "$ARTIFACTS/tolvane.stderr" \
         || fail "the card did not ask to be activated with the launcher's token"
     wait_for 3 in_front || fail "a start with a launcher's token did not bring the card forward: $(where)"
+    # The terminal made active with the pointer on the card, as Alt+Tab makes it: the card goes
+    # behind it all the same, and a second start brings it forward and active.
+    at 1300 500
+    kwin_script foot.js
+    wait_for 3 behind || fail "the terminal made active with the pointer on the card left the card $(where)"
+    start_again
+    wait_for 3 in_front || fail "a second start after Alt+Tab did not bring the card forward: $(where)"
 fi
 
 # Alt+F7, five Rights and Return in one go, then again with five Lefts after a click.
