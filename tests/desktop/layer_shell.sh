@@ -10,7 +10,8 @@
 # screen readers are told with it), with nothing typed into the terminal; the exit tap ends it
 # with status 0. labwc and KWin give the card the keyboard when it starts and is brought
 # forward, and leave it there after a keyboard move and a drag; on KWin a second start hands on
-# the activation token of a start from a launcher. A card started again stays alive and whole
+# the activation token of a start from a launcher, and the terminal made active with the
+# pointer on the card (as by Alt+Tab) covers it too. A card started again stays alive and whole
 # when its output goes: it comes back on the output left (on sway also on the next to come
 # where none is left), and a second start finds it. Each compositor runs as a user the test
 # adds and removes (sway refuses root), with a configuration of the test's own, and the test's
