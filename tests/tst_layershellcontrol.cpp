@@ -115,7 +115,7 @@ struct LayerCard
 } // namespace
 
 // The card as a layer surface, on two outputs side by side: 1920 x 1080 and, right of it,
-// 1280 x 1024.
+// 1280 x 1024; and a third, far below, that Qt lists between them.
 class TestLayerShellControl : public QObject
 {
     Q_OBJECT
@@ -140,7 +140,7 @@ private slots:
 
 void TestLayerShellControl::initTestCase()
 {
-    QCOMPARE(QGuiApplication::screens().size(), 2);
+    QCOMPARE(QGuiApplication::screens().size(), 3);
 }
 
 void TestLayerShellControl::placedByMarginsOnItsOutput_data()
