@@ -189,7 +189,7 @@ else
         grep -q -e org.tolvane.Tolvane -e '"class": "tolvane"' "$ARTIFACTS/tree.json" \
             && fail "sway lists a window of the card"
     fi
-    where() { echo "its pixels at $(card_box where)"; }
+    where() { echo "at $(card_box where) (its pixels' box)"; }
     # Whole at (x, y) in logical pixels, and so in front of the terminal.
     card_at() {
         local x y
