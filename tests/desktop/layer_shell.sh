@@ -243,6 +243,9 @@ new_quest_on_f5() {
     keys F5
     wait_for 3 quest_changed || fail "F5 $1 did not change the quest"
 }
+nothing_typed() {
+    [[ ! -s $typed ]] || fail "keys meant for the card reached the terminal: $(od -c "$typed" | head -2)"
+}
 start_again() {
     local status=0
     timeout 10 "${as_user[@]}" env "${environment[@]}" "$@" "$TOLVANE" >/dev/null 2>&1 || status=$?
@@ -294,7 +297,7 @@ sleep 0.5 # not a double press with the click above
 click 1350 500
 keys Alt+F7 Left Left Left Left Left Return
 wait_for 3 card_at 1100 400 || fail "after five Lefts the card is $(where), not at (1100, 400)"
-[[ ! -s $typed ]] || fail "keys meant for the card reached the terminal: $(od -c "$typed" | head -2)"
+nothing_typed
 
 # Press, release, press again and hold; move by (-200, -100) in steps; release.
 sleep 0.5 # not a double press with the click above
@@ -309,7 +312,7 @@ wait_for 3 card_at 900 300 || fail "after the drag the card is $(where), not at 
 [[ $compositor == sway ]] || new_quest_on_f5 "after the drag"
 place=$(atspi_place)
 [[ $place == "900,300 400x400" ]] || fail "after the drag screen readers are told the card is at $place"
-[[ ! -s $typed ]] || fail "keys meant for the card reached the terminal: $(od -c "$typed" | head -2)"
+nothing_typed
 
 at $((900 + 295)) $((300 + 355))
 pointer "sleep 200" press release
