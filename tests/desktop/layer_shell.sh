@@ -125,7 +125,6 @@ cleanup_hooks=("kill $TOLVANE_PID 2>/dev/null; wait $TOLVANE_PID" "${cleanup_hoo
 
 expected() { python3 -c "s = $scale; print(f'{round($1 * s)} {round($2 * s)}')"; }
 read -r side _ < <(expected 400 0)
-read -r x0 y0 < <(expected 1100 400)
 
 if [[ $compositor == kwin ]]; then
     # KWin takes no screenshot from a client of its own: its scripting tells where each window
@@ -154,41 +153,28 @@ JS
         grep 'window' "$ARTIFACTS/kwin.log" | tail -n 20
     }
     card_window() { kwin_windows | grep 'window tolvane' | tail -n 1; }
-    card_shown() { [[ -n $(card_window) ]]; }
-    wait_for 15 card_shown || fail "KWin knows no window of the card: $(kwin_windows)"
-    read -r _ _ _ layer x y width height skip_taskbar skip_switcher no_border _ < <(card_window)
-    echo "on kwin: layer $layer at $x,$y, ${width}x$height, no taskbar entry $skip_taskbar, not in the switcher $skip_switcher, no frame $no_border"
-    [[ "$x $y $width $height" == "1100 400 400 400" ]] \
-        || fail "on kwin the card is at $x,$y, ${width}x$height"
-    [[ "$skip_taskbar $skip_switcher $no_border" == "true true true" ]] \
-        || fail "on kwin the card is in a task list or framed: $skip_taskbar $skip_switcher $no_border"
     # KWin's layers: 3 is above ordinary windows, under a full-screen one that is active; 1 is
     # that of ordinary windows, and the card there is under them.
-    [[ $layer == 3 ]] || fail "on kwin the card is on layer $layer, not above ordinary windows"
     card_state() { card_window | awk '{print $4, $12}'; }
     card_place() { card_window | awk '{print $5, $6, $7, $8}'; }
     where() { echo "at $(card_place) (x, y, width, height), $(card_state) (layer, active)"; }
     card_at() { [[ $(card_place) == "$1 $2 400 400" ]]; }
     in_front() { [[ $(card_state) == "3 true" ]]; }
     behind() { [[ $(card_state) == "1 false" ]]; }
+    card_shown() { [[ -n $(card_window) ]]; }
+    wait_for 15 card_shown || fail "KWin knows no window of the card: $(kwin_windows)"
+    read -r _ _ _ layer x y width height skip_taskbar skip_switcher no_border _ < <(card_window)
+    echo "on kwin: layer $layer at $x,$y, ${width}x$height, no taskbar entry $skip_taskbar, not in the switcher $skip_switcher, no frame $no_border"
+    card_at 1100 400 || fail "on kwin the card is $(where), not at (1100, 400)"
+    [[ "$skip_taskbar $skip_switcher $no_border" == "true true true" ]] \
+        || fail "on kwin the card is in a task list or framed: $skip_taskbar $skip_switcher $no_border"
+    [[ $layer == 3 ]] || fail "on kwin the card is on layer $layer, not above ordinary windows"
 else
     # The card's box on the screen, "WxH+X+Y" in device pixels: where its paper colour is.
     card_box() {
         as_compositor_user grim - >"$ARTIFACTS/$1.png"
         convert "$ARTIFACTS/$1.png" -fuzz 1% -fill black +opaque '#f9edd6' -format '%@' info:
     }
-    shown() { [[ $(card_box start) == "${side}x$side+"* ]]; }
-    wait_for 15 shown || fail "no card of ${side}x$side on $compositor: $(card_box start)"
-    box=$(card_box start)
-    echo "on $compositor at scale $scale: the card's pixels at $box"
-    [[ $box == "${side}x$side+$x0+$y0" ]] || fail "the card's pixels at $box, not ${side}x$side+$x0+$y0"
-    grep -q -e 'layer-shell integration' -e 'not a wayland window' "$ARTIFACTS/tolvane.stderr" \
-        && fail "layer-shell-qt could not make the card a layer surface"
-    if [[ $compositor == sway ]]; then
-        as_compositor_user swaymsg -t get_tree >"$ARTIFACTS/tree.json"
-        grep -q -e org.tolvane.Tolvane -e '"class": "tolvane"' "$ARTIFACTS/tree.json" \
-            && fail "sway lists a window of the card"
-    fi
     where() { echo "at $(card_box where) (its pixels' box)"; }
     # Whole at (x, y) in logical pixels, and so in front of the terminal.
     card_at() {
@@ -198,6 +184,17 @@ else
     }
     in_front() { card_at 1100 400; }
     behind() { [[ $(card_box covered) != "${side}x$side+"* ]]; }
+    shown() { [[ $(card_box start) == "${side}x$side+"* ]]; }
+    wait_for 15 shown || fail "no card of ${side}x$side on $compositor: $(card_box start)"
+    echo "on $compositor at scale $scale: the card's pixels at $(card_box start)"
+    card_at 1100 400 || fail "the card is $(where), not at (1100, 400)"
+    grep -q -e 'layer-shell integration' -e 'not a wayland window' "$ARTIFACTS/tolvane.stderr" \
+        && fail "layer-shell-qt could not make the card a layer surface"
+    if [[ $compositor == sway ]]; then
+        as_compositor_user swaymsg -t get_tree >"$ARTIFACTS/tree.json"
+        grep -q -e org.tolvane.Tolvane -e '"class": "tolvane"' "$ARTIFACTS/tree.json" \
+            && fail "sway lists a window of the card"
+    fi
 fi
 place=$(atspi_place)
 [[ $place == "1100,400 400x400" ]] || fail "screen readers are told the card is at $place"
