@@ -1,5 +1,6 @@
 #include "boxshadow.h"
 #include "cardfixture.h"
+#include "cardpainter.h"
 #include "languages.h"
 #include "pixels.h"
 #include "pointer.h"
@@ -95,6 +96,8 @@ private slots:
     void samplePoints();
     void shadowShowsFaintlyAtTheCorners();
     void shadowIsCastByTheCardsBox();
+    void cornersAreRoundedSmoothly_data();
+    void cornersAreRoundedSmoothly();
     void backgroundCoversTheCard_data();
     void backgroundCoversTheCard();
     void buttonPicturesAreContained_data();
@@ -187,6 +190,63 @@ void TestCardDisplay::shadowIsCastByTheCardsBox()
         for (int y = corner.y(); y < corner.y() + 7; ++y)
             for (int x = corner.x(); x < corner.x() + 7; ++x)
                 QCOMPARE(image.pixel(x, y), shadow.pixel(x, y));
+}
+
+void TestCardDisplay::cornersAreRoundedSmoothly_data()
+{
+    QTest::addColumn<qreal>("dpr");
+
+    QTest::newRow("ratio 1") << 1.0;
+    QTest::newRow("ratio 1.5") << 1.5;
+    QTest::newRow("ratio 2") << 2.0;
+}
+
+// In each corner the white card covers as much of a pixel as lies inside its rounded corner of
+// radius 24, and the shadow shows through the rest.
+void TestCardDisplay::cornersAreRoundedSmoothly()
+{
+    QFETCH(qreal, dpr);
+
+    CardFixture pictures;
+    CardPainter card(pictures.typeface, pictures.background, pictures.exit, pictures.refresh);
+    QImage image = clearImage(Card::size, dpr);
+    {
+        QPainter painter(&image);
+        card.paint(painter, QStringLiteral("Drink a glass of water!"), 0);
+    }
+    QImage shadow = clearImage(Card::size, dpr);
+    castBoxShadow(shadow, QRectF(0, 0, 400, 400), 4,
+                  BoxShadow{QColor::fromRgbF(0, 0, 0, 0.2), QPointF(0, 6), 20, 2});
+
+    const qreal side = 400 * dpr, r = 24 * dpr;
+    // The share of a pixel inside the rounded card, from 64 × 64 samples.
+    const auto covered = [&](int x, int y) {
+        int samples = 0;
+        for (int i = 0; i < 64; ++i) {
+            for (int j = 0; j < 64; ++j) {
+                const qreal sx = x + (i + 0.5) / 64, sy = y + (j + 0.5) / 64;
+                const qreal cx = std::clamp(sx, r, side - r), cy = std::clamp(sy, r, side - r);
+                samples += std::hypot(sx - cx, sy - cy) <= r;
+            }
+        }
+        return samples / 4096.0;
+    };
+    const int reach = int(std::ceil(r));
+    int worst = 0;
+    for (const int y0 : {0, image.height() - reach}) {
+        for (const int x0 : {0, image.width() - reach}) {
+            for (int y = y0; y < y0 + reach; ++y) {
+                for (int x = x0; x < x0 + reach; ++x) {
+                    const double share = covered(x, y);
+                    const QRgb pixel = image.pixel(x, y);
+                    const double alpha = share * 255 + (1 - share) * qAlpha(shadow.pixel(x, y));
+                    worst = std::max({worst, int(std::abs(qAlpha(pixel) - alpha)),
+                                      int(std::abs(qRed(pixel) - share * 255))});
+                }
+            }
+        }
+    }
+    QVERIFY2(worst <= 4, qPrintable(QString::number(worst)));
 }
 
 void TestCardDisplay::backgroundCoversTheCard_data()

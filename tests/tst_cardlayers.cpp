@@ -1,7 +1,5 @@
-#include "blend.h"
 #include "boxshadow.h"
 #include "pixels.h"
-#include "roundedcorners.h"
 
 #include <QPainter>
 #include <QTest>
@@ -83,10 +81,6 @@ private slots:
     void shadowFillsEachPixelNotYetOpaque();
     void shadowCornersRoundNoMoreThanHalfTheBox_data();
     void shadowCornersRoundNoMoreThanHalfTheBox();
-    void cornersAreClearedAsARoundedClipWould_data();
-    void cornersAreClearedAsARoundedClipWould();
-    void blendsRoundedToTheNearestLevel_data();
-    void blendsRoundedToTheNearestLevel();
 };
 
 void TestCardLayers::shadowMatchesADirectBlur_data()
@@ -140,10 +134,8 @@ void TestCardLayers::shadowGoesBehindWhatIsThere()
         QPainter painter(&content);
         painter.fillRect(QRect(60, 60, 40, 40), Qt::red);
         painter.fillRect(QRect(100, 150, 40, 40), QColor(0, 0, 255, 128));
-        // An opaque run of exactly one scan block, which the scan steps over: the pixel after
-        // it is shaded still.
+        // Short opaque runs: the pixels beside them are shaded still.
         painter.fillRect(QRect(8, 120, 8, 20), Qt::green);
-        // And the rest of a block from its second pixel on: its first is shaded.
         painter.fillRect(QRect(33, 96, 7, 8), Qt::green);
     }
     QImage image = content;
@@ -203,93 +195,6 @@ void TestCardLayers::shadowCornersRoundNoMoreThanHalfTheBox()
     };
     QCOMPARE(shadowOf(1000), shadowOf(30));
     QVERIFY(shadowOf(1000) != shadowOf(24));
-}
-
-void TestCardLayers::cornersAreClearedAsARoundedClipWould_data()
-{
-    QTest::addColumn<qreal>("dpr");
-    QTest::addColumn<QRectF>("rect");
-
-    QTest::newRow("whole layer") << 1.0 << QRectF(0, 0, 100, 80);
-    QTest::newRow("whole layer, ratio 2") << 2.0 << QRectF(0, 0, 100, 80);
-    QTest::newRow("whole layer, ratio 1.5") << 1.5 << QRectF(0, 0, 100, 80);
-    // A layer holding only part of the rounded rectangle, as the quest's does.
-    QTest::newRow("part of the rectangle") << 2.0 << QRectF(-30, -20, 130, 130);
-}
-
-void TestCardLayers::cornersAreClearedAsARoundedClipWould()
-{
-    QFETCH(qreal, dpr);
-    QFETCH(QRectF, rect);
-    constexpr qreal radius = 24;
-    const QSize size(100, 80);
-
-    QImage layer = clearImage(size, dpr);
-    layer.fill(Qt::white);
-    roundCorners(layer, rect, radius);
-
-    // The exact share of each pixel inside the rounded rectangle, from 16 × 16 samples.
-    const QRectF device(rect.topLeft() * dpr, rect.size() * dpr);
-    const qreal r = radius * dpr;
-    const auto inside = [&](qreal x, qreal y) {
-        const qreal cx = std::clamp(x, device.left() + r, device.right() - r);
-        const qreal cy = std::clamp(y, device.top() + r, device.bottom() - r);
-        return device.contains(x, y) && std::hypot(x - cx, y - cy) <= r;
-    };
-    int worst = 0;
-    for (int y = 0; y < layer.height(); ++y) {
-        for (int x = 0; x < layer.width(); ++x) {
-            int samples = 0;
-            for (int i = 0; i < 16; ++i)
-                for (int j = 0; j < 16; ++j)
-                    samples += inside(x + (i + 0.5) / 16, y + (j + 0.5) / 16);
-            const int expected = (samples * 255 + 128) / 256;
-            worst = std::max(worst, std::abs(qAlpha(layer.pixel(x, y)) - expected));
-        }
-    }
-    QVERIFY2(worst <= 4, qPrintable(QString::number(worst)));
-    // Premultiplied white stays grey-free: every channel scales with the alpha.
-    for (int y = 0; y < layer.height(); ++y)
-        for (int x = 0; x < layer.width(); ++x) {
-            const QRgb pixel = layer.pixel(x, y);
-            QVERIFY(qRed(pixel) == qAlpha(pixel) && qBlue(pixel) == qAlpha(pixel));
-        }
-}
-
-void TestCardLayers::blendsRoundedToTheNearestLevel_data()
-{
-    // A premultiplied pixel laid over another ("over"), or scaled to a coverage out of 255.
-    QTest::addColumn<QString>("operation");
-    QTest::addColumn<QRgb>("top");
-    QTest::addColumn<QRgb>("under"); // or the coverage
-    QTest::addColumn<QRgb>("result");
-
-    QTest::newRow("white at half")
-        << "scaled" << qRgba(255, 255, 255, 255) << QRgb(128) << qRgba(128, 128, 128, 128);
-    QTest::newRow("a colour at a fifth")
-        << "scaled" << qRgba(100, 50, 200, 255) << QRgb(51) << qRgba(20, 10, 40, 51);
-    QTest::newRow("whole") << "scaled" << qRgba(9, 8, 7, 10) << QRgb(255) << qRgba(9, 8, 7, 10);
-    // 1.004, 2.008 and 3.012 round up from 0.502, 1.506 and 2.510; 0.498 rounds down.
-    QTest::newRow("dim levels at half")
-        << "scaled" << qRgba(1, 3, 5, 255) << QRgb(128) << qRgba(1, 2, 3, 128);
-    QTest::newRow("under half a level")
-        << "scaled" << qRgba(127, 127, 127, 127) << QRgb(1) << qRgba(0, 0, 0, 0);
-    QTest::newRow("opaque over anything")
-        << "over" << qRgba(10, 20, 30, 255) << qRgba(0, 0, 255, 255) << qRgba(10, 20, 30, 255);
-    QTest::newRow("clear over anything")
-        << "over" << qRgba(0, 0, 0, 0) << qRgba(1, 2, 3, 4) << qRgba(1, 2, 3, 4);
-    QTest::newRow("half over opaque")
-        << "over" << qRgba(64, 0, 0, 128) << qRgba(0, 0, 255, 255) << qRgba(64, 0, 127, 255);
-}
-
-void TestCardLayers::blendsRoundedToTheNearestLevel()
-{
-    QFETCH(QString, operation);
-    QFETCH(QRgb, top);
-    QFETCH(QRgb, under);
-    QFETCH(QRgb, result);
-
-    QCOMPARE(operation == "over" ? Blend::over(top, under) : Blend::scaled(top, under), result);
 }
 
 QTEST_MAIN(TestCardLayers)

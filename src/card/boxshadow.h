@@ -20,6 +20,5 @@ constexpr qreal blurSigma(qreal blurRadius)
 }
 
 // Paints the shadow cast by a rounded box behind what `target` (premultiplied ARGB) already
-// holds. Only pixels that are not yet opaque are worked out: the shadow cannot show through
-// the others.
+// holds.
 void castBoxShadow(QImage &target, const QRectF &box, qreal radius, const BoxShadow &shadow);

@@ -3,11 +3,11 @@
 #include "boxshadow.h"
 #include "cardlayout.h"
 #include "picture.h"
-#include "roundedcorners.h"
 #include "typeface.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 
 #include <algorithm>
@@ -25,6 +25,28 @@ QImage layer(QSizeF size, qreal dpr)
     image.setDevicePixelRatio(dpr);
     image.fill(Qt::transparent);
     return image;
+}
+
+// Clears what lies outside the card's rounded corners on `layer`, whose top-left corner lies at
+// `topLeft` on the card, as an antialiased clip would have kept it clear.
+void clipToCard(QImage &layer, QPointF topLeft)
+{
+    const QRectF card = Card::rect.translated(-topLeft);
+    QPainterPath corners;
+    corners.addRect(card);
+    corners.addRoundedRect(card, Card::contentRadius, Card::contentRadius);
+    QPainter painter(&layer);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    // Qt's raster engine flattens curves to about a quarter of a device pixel, which leaves the
+    // corners' edge pixels up to 29 levels (of 255) off their share; flattened sixteen times
+    // finer here, they are within 4.
+    const qreal finer = 16 * layer.devicePixelRatio();
+    painter.drawPolygon(QTransform::fromScale(1 / finer, 1 / finer)
+                            .map(corners.toFillPolygon(QTransform::fromScale(finer, finer))),
+                        Qt::OddEvenFill);
 }
 
 // A clear layer covering at least `reach`, from and to whole device pixels.
@@ -78,9 +100,7 @@ const QImage &CardPainter::backdrop(qreal dpr)
         QPainter painter(&_backdrop);
         paintPicture(painter, _background, Card::rect, Fit::Cover);
     }
-    roundCorners(_backdrop, Card::rect, Card::contentRadius);
-    // Laid behind the card's content, the shadow is worked out only where that leaves it
-    // showing.
+    clipToCard(_backdrop, Card::rect.topLeft());
     const BoxShadow cast{QColor::fromRgbF(0, 0, 0, Card::shadowOpacity), Card::shadowOffset,
                          Card::shadowBlurRadius, Card::shadowSpread};
     castBoxShadow(_backdrop, Card::rect, Card::shadowBoxRadius, cast);
@@ -108,7 +128,7 @@ const CardPainter::PlacedLayer &CardPainter::questLayer(qreal dpr, const QString
         painter.setPen(questStyle.colour);
         text.layout->draw(&painter, Card::questOrigin - _quest.topLeft);
     }
-    roundCorners(_quest.image, Card::rect.translated(-_quest.topLeft), Card::contentRadius);
+    clipToCard(_quest.image, _quest.topLeft);
     return _quest;
 }
 
