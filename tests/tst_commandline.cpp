@@ -49,6 +49,11 @@ void TestCommandLine::answers_data()
     QTest::newRow("--autostart --no-autostart")
         << english << QStringList{"--autostart", "--no-autostart"} << 2 << "^$"
         << "^tolvane: '--autostart --no-autostart' asks for more than one thing; try --help\\n$";
+    // What ends the options elsewhere, and an option given a value it takes none of.
+    QTest::newRow("--") << english << QStringList{"--"} << 2 << "^$"
+                        << "^tolvane: unknown argument '--'; try --help\\n$";
+    QTest::newRow("--version=1") << english << QStringList{"--version=1"} << 2 << "^$"
+                                 << "^tolvane: unknown argument '--version=1'; try --help\\n$";
     QTest::newRow("an empty argument") << english << QStringList{""} << 2 << "^$"
                                        << "^tolvane: unknown argument ''; try --help\\n$";
     // No argument at all shows the card, which needs a desktop.

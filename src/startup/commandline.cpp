@@ -3,6 +3,8 @@
 #include "autostart.h"
 #include "translations.h"
 
+#include <QCommandLineParser>
+
 namespace {
 
 // Aligned by the translator too: the columns are part of the text.
@@ -40,6 +42,31 @@ const char *const usage = QT_TRANSLATE_NOOP(
     "                               and on sway\n"
     "  QT_QPA_PLATFORM              a Qt platform to use instead of tolvane's own choice\n");
 
+// Qt's parser, with the program's options. Single-dash words are taken as the long options they
+// spell, as Qt's own (-platform) would be: unknown here.
+struct Options
+{
+    Options()
+    {
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.addOptions({help, version, autostart, noAutostart});
+    }
+
+    // Whether `arguments` are all options of the program's ("--", which ends options, is none).
+    bool parse(const QStringList &arguments)
+    {
+        return parser.parse(QStringList{QStringLiteral("tolvane")} + arguments)
+               && parser.positionalArguments().isEmpty()
+               && parser.optionNames().size() == arguments.size();
+    }
+
+    QCommandLineParser parser;
+    const QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
+    const QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}};
+    const QCommandLineOption autostart{QStringLiteral("autostart")};
+    const QCommandLineOption noAutostart{QStringLiteral("no-autostart")};
+};
+
 } // namespace
 
 std::optional<CommandLineAnswer> answerCommandLine(const QStringList &arguments,
@@ -54,39 +81,26 @@ std::optional<CommandLineAnswer> answerCommandLine(const QStringList &arguments,
                                      + translations.translate("CommandLine", text).arg(argument)
                                      + u'\n'};
     };
-    // Every argument is one of these; help answers whatever else was asked.
-    enum class Ask { Help, Version, Autostart, NoAutostart };
-    const std::pair<QLatin1String, Ask> options[] = {
-        {QLatin1String("--help"), Ask::Help},
-        {QLatin1String("-h"), Ask::Help},
-        {QLatin1String("--version"), Ask::Version},
-        {QLatin1String("-v"), Ask::Version},
-        {QLatin1String("--autostart"), Ask::Autostart},
-        {QLatin1String("--no-autostart"), Ask::NoAutostart},
-    };
-    QList<Ask> asked;
-    for (const QString &argument : arguments) {
-        const auto option =
-            std::find_if(std::begin(options), std::end(options),
-                         [&argument](const auto &o) { return o.first == argument; });
-        if (option == std::end(options))
+    // Each argument on its own, so that the first the parser cannot take is named as typed.
+    for (const QString &argument : arguments)
+        if (!Options().parse({argument}))
             return error(QT_TRANSLATE_NOOP("CommandLine", "unknown argument '%1'; try --help"),
                          argument);
-        if (!asked.contains(option->second))
-            asked << option->second;
-    }
-    if (asked.contains(Ask::Help))
+    Options options;
+    options.parse(arguments); // as each argument did on its own
+    const QCommandLineParser &parser = options.parser;
+    // Help answers whatever else was asked.
+    if (parser.isSet(options.help))
         return CommandLineAnswer{0, translations.translate("CommandLine", usage), {}};
-    if (asked.size() > 1)
+    const int asked = parser.isSet(options.version) + parser.isSet(options.autostart)
+                      + parser.isSet(options.noAutostart);
+    if (asked > 1)
         return error(
             QT_TRANSLATE_NOOP("CommandLine", "'%1' asks for more than one thing; try --help"),
             arguments.join(u' '));
-    switch (asked.first()) {
-    case Ask::Autostart:
+    if (parser.isSet(options.autostart))
         return Autostart::enable(translations);
-    case Ask::NoAutostart:
+    if (parser.isSet(options.noAutostart))
         return Autostart::disable(translations);
-    default:
-        return CommandLineAnswer{0, QStringLiteral("tolvane " TOLVANE_VERSION "\n"), {}};
-    }
+    return CommandLineAnswer{0, QStringLiteral("tolvane " TOLVANE_VERSION "\n"), {}};
 }
