@@ -20,8 +20,6 @@ public:
     QString screen;
     QList<QPoint> margins; // as attached, then as moved to
     std::function<void()> pending;
-    bool fromPressedPlace = false;
-    bool lostAtChanges = false;
     bool attachedWhileShown = false; // which a layer surface cannot be
     bool exclusive = false;
     QList<bool> layers{true}; // in front, as first attached, then as asked for
@@ -44,8 +42,6 @@ public:
     void setKeyboardExclusive(bool on) override { exclusive = on; }
     void setInFront(bool inFront) override { layers << inFront; }
     void activate(const QString &token) override { asked << QStringLiteral("activate ") + token; }
-    bool positionsFromPressedPlace() const override { return fromPressedPlace; }
-    bool keyboardLostAtChanges() const override { return lostAtChanges; }
     void apply() { std::exchange(pending, nullptr)(); }
 };
 
@@ -66,9 +62,9 @@ protected:
 struct LayerCard
 {
     // Where no place is asked for, the window's own is taken.
-    explicit LayerCard(QPoint topLeft, bool fromPressedPlace = false, bool placeAsked = true)
+    explicit LayerCard(QPoint topLeft, DesktopHabits habits = {}, bool placeAsked = true)
+        : control(window, layer, habits)
     {
-        layer.fromPressedPlace = fromPressedPlace;
         control.prepareForShowing(cardOptions);
         control.removeFrame();
         if (placeAsked)
@@ -109,7 +105,7 @@ struct LayerCard
 
     CardWidget window;
     FakeLayerPlacement layer;
-    LayerShellControl control{window, layer};
+    LayerShellControl control;
 };
 
 } // namespace
@@ -174,7 +170,7 @@ void TestLayerShellControl::placedByMarginsOnItsOutput()
     QFETCH(QPoint, onDesktop);
     QFETCH(bool, placeAsked);
 
-    LayerCard card(asked, false, placeAsked);
+    LayerCard card(asked, {}, placeAsked);
     QCOMPARE(card.layer.screen, screen);
     QCOMPARE(card.layer.margins, QList<QPoint>{margins});
     QCOMPARE(card.window.mapToGlobal(QPoint(0, 0)), onDesktop);
@@ -202,7 +198,7 @@ void TestLayerShellControl::dragFollowsThePointerByItsMargins()
     QFETCH(bool, fromPressedPlace);
     QFETCH(QList<QPoint>, positions);
 
-    LayerCard card(QPoint(1100, 400), fromPressedPlace);
+    LayerCard card(QPoint(1100, 400), DesktopHabits{.pointerFromPressedPlace = fromPressedPlace});
     card.send(QEvent::MouseButtonPress, QPoint(120, 80));
     QVERIFY(!card.control.startDrag());
     card.send(QEvent::MouseMove, positions[0]);
@@ -247,7 +243,7 @@ void TestLayerShellControl::keyboardMovesItByItsMargins_data()
     QTest::addColumn<QList<QPoint>>("margins");
     QTest::addColumn<int>("reached");
     QTest::addColumn<bool>("moving");
-    QTest::addColumn<bool>("lostAtChanges");
+    QTest::addColumn<bool>("takenAtCommits");
 
     for (const bool sway : {false, true}) {
         const auto row = [sway](const char *name) -> QTestData & {
@@ -285,14 +281,13 @@ void TestLayerShellControl::keyboardMovesItByItsMargins()
     QFETCH(QList<QPoint>, margins);
     QFETCH(int, reached);
     QFETCH(bool, moving);
-    QFETCH(bool, lostAtChanges);
+    QFETCH(bool, takenAtCommits);
 
     const QHash<QString, Qt::Key> keys{{"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},
                                        {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},
                                        {"Escape", Qt::Key_Escape}, {"Return", Qt::Key_Return},
                                        {"F5", Qt::Key_F5}};
-    LayerCard card(QPoint(1100, 400));
-    card.layer.lostAtChanges = lostAtChanges;
+    LayerCard card(QPoint(1100, 400), DesktopHabits{.keyboardTakenAtCommits = takenAtCommits});
     QVERIFY(QTest::qWaitForWindowExposed(&card.window));
     for (const QString &event : events) {
         const qsizetype moves = card.layer.margins.size();
@@ -311,7 +306,7 @@ void TestLayerShellControl::keyboardMovesItByItsMargins()
     }
     QCOMPARE(card.layer.margins.mid(1), margins);
     QCOMPARE(card.window.reached, reached);
-    QCOMPARE(card.layer.exclusive, moving && lostAtChanges);
+    QCOMPARE(card.layer.exclusive, moving && takenAtCommits);
 }
 
 void TestLayerShellControl::comesBackWholeOnTheOutputLeft_data()
@@ -479,7 +474,8 @@ void TestLayerShellControl::stacksAsAnOrdinaryWindow()
     QFETCH(QList<bool>, layers);
     QFETCH(int, remade);
 
-    LayerCard card(QPoint(1100, 400));
+    const bool sway = events.removeAll("sway") > 0;
+    LayerCard card(QPoint(1100, 400), DesktopHabits{.keyboardTakenAtCommits = sway});
     QVERIFY(QTest::qWaitForWindowExposed(&card.window));
     const qsizetype shown = card.layer.layers.size();
     const int attached = card.layer.attached;
@@ -487,9 +483,7 @@ void TestLayerShellControl::stacksAsAnOrdinaryWindow()
         const qsizetype asked = card.layer.layers.size();
         const int attachedBefore = card.layer.attached;
         const int paints = card.window.paints;
-        if (event == "sway")
-            card.layer.lostAtChanges = true;
-        else if (event == "keyboard in")
+        if (event == "keyboard in")
             card.keyboard(QEvent::FocusIn);
         else if (event == "keyboard out")
             card.keyboard(QEvent::FocusOut);

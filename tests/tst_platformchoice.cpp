@@ -119,7 +119,7 @@ void TestPlatformChoice::choice()
     const DesktopProbe desktop{chosen,
                                display,
                                waylandDisplay,
-                               sway,
+                               DesktopHabits{.movesXWaylandWindowsBack = sway},
                                [&](const QByteArray &asked) {
                                    xAsked << asked;
                                    return xAnswers;
@@ -185,7 +185,7 @@ void TestPlatformChoice::layerSurfaceWhereOffered()
     DesktopProbe desktop{chosen,
                          ":0",
                          "wayland-1",
-                         sway,
+                         DesktopHabits{.movesXWaylandWindowsBack = sway},
                          [&](const QByteArray &) { return xAnswers; },
                          [&](const QByteArray &) { return true; },
                          [&] { return waylandPlugin; }};
@@ -276,10 +276,12 @@ void TestPlatformChoice::swayIsRecognised()
 
     qputenv("SWAYSOCK", swaySocket);
     qputenv("XDG_CURRENT_DESKTOP", currentDesktop);
-    const bool recognised = probeDesktop().onSway;
+    const DesktopHabits habits = probeDesktop().habits;
     qunsetenv("SWAYSOCK");
     qunsetenv("XDG_CURRENT_DESKTOP");
-    QCOMPARE(recognised, sway);
+    QCOMPARE(habits.pointerFromPressedPlace, sway);
+    QCOMPARE(habits.keyboardTakenAtCommits, sway);
+    QCOMPARE(habits.movesXWaylandWindowsBack, sway);
 }
 
 void TestPlatformChoice::waylandProbeKeepsNothingOpen_data()

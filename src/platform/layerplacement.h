@@ -36,11 +36,4 @@ public:
     // Asks the compositor to give the shown surface the keyboard: with the activation token a
     // launcher gave the start that asked, or, where it had none, with one the surface asks for.
     virtual void activate(const QString &activationToken) = 0;
-    // Whether, while a button is held, the compositor gives the pointer's positions on the
-    // surface as from where it was pressed, however the surface has moved since, rather than
-    // as from where it is.
-    virtual bool positionsFromPressedPlace() const = 0;
-    // Whether the compositor takes the keyboard from the surface at each commit that changes
-    // it, new margins among them, unless the surface takes every key.
-    virtual bool keyboardLostAtChanges() const = 0;
 };

@@ -26,9 +26,10 @@ QList<QRect> outputsBut(const QScreen *gone)
 
 } // namespace
 
-LayerShellControl::LayerShellControl(QWidget &window, LayerPlacement &layer)
+LayerShellControl::LayerShellControl(QWidget &window, LayerPlacement &layer, DesktopHabits habits)
     : QtWindowControl(window)
     , _layer(layer)
+    , _habits(habits)
 {
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, &LayerShellControl::outputRemoved);
     connect(qGuiApp, &QGuiApplication::screenAdded, this, &LayerShellControl::outputAdded);
@@ -112,8 +113,7 @@ void LayerShellControl::moveTo(QPoint wanted)
 // A surface stays on its output, shown by no one once the output has gone: the card goes where
 // it was on the desktop, brought whole onto the nearest output left, or onto the next to come
 // where none is left (or none that Qt knows of yet). It keeps the margins it is given on the
-// output it goes to, wherever the compositor then moves that output as it lays out those left
-// (KWin does, in the same breath).
+// output it goes to, wherever that output then moves (`outputsMovedBeforeRemoval`).
 void LayerShellControl::outputRemoved(QScreen *output)
 {
     if (output != _screen || !window().isVisible())
@@ -133,7 +133,7 @@ void LayerShellControl::outputRemoved(QScreen *output)
             break;
         }
     }
-    // Qt forgets the output only after telling.
+    // Made anew once Qt no longer lists the output it tells of.
     QMetaObject::invokeMethod(
         this,
         [this] {
@@ -164,29 +164,23 @@ void LayerShellControl::mapAnew()
 }
 
 // A layer surface's position on the desktop is the compositor's alone: the card goes by
-// positions on the window.
+// positions on the window, which keeps the pointer while it is pressed.
 void LayerShellControl::dragStarted(QWindow &)
 {
-    _pointerInWindow = _lastPress;
     _dragStartMargins = _margins;
 }
 
-// A Wayland compositor keeps the pointer for the pressed surface by itself. Some (sway) go on
-// giving a pressed surface's positions as from where it was pressed, however it has moved
-// since; the others as from where it is.
 void LayerShellControl::followPointer(const QMouseEvent &motion)
 {
-    const QPoint from = _layer.positionsFromPressedPlace() ? _dragStartMargins : _placed;
-    moveTo(from + motion.position().toPoint() - _pointerInWindow);
+    const QPoint from = _habits.pointerFromPressedPlace ? _dragStartMargins : _placed;
+    moveTo(from + motion.position().toPoint() - _pressedAt);
 }
 
-// Where the compositor gives the keyboard back to another window whenever a surface asks for
-// new margins, the card takes every key while it moves with them, or the next arrows would go
-// there. Elsewhere it keeps the keyboard it has: one that takes every key only for a while may
-// lose it as that ends (labwc gives it to another window then).
+// The card keeps the keyboard it has (`keyboardPassedOnFromNonExclusive`), but takes every key
+// while it moves where each new margin would take the keyboard away.
 RequestResult LayerShellControl::keyboardMoveStarted(QWindow &)
 {
-    if (_layer.keyboardLostAtChanges())
+    if (_habits.keyboardTakenAtCommits)
         setKeyboardExclusive(true);
     return std::nullopt;
 }
@@ -208,11 +202,11 @@ bool LayerShellControl::movedByKey(int key)
     return true;
 }
 
-// Taking every key no longer, the card may lose the keyboard to the window that had it before
-// (sway gives it back so): the card has not been turned away from.
+// Taking every key no longer, the card loses the keyboard to the window that had it before: the
+// card has not been turned away from.
 bool LayerShellControl::keyboardMoveEnded(QWindow &, bool byKey)
 {
-    if (_layer.keyboardLostAtChanges()) {
+    if (_habits.keyboardTakenAtCommits) {
         _ownKeyboardLoss = byKey;
         setKeyboardExclusive(false);
     }
@@ -225,8 +219,8 @@ void LayerShellControl::setKeyboardExclusive(bool exclusive)
     commit();
 }
 
-// A card behind other windows may be wholly hidden by them, and compositors then ask it for no
-// more frames: no commit would carry it to the top layer. It is made anew in front instead.
+// A card behind other windows may be wholly hidden by them, and then no commit would carry it to
+// the top layer (`hiddenSurfaceGetsNoFrames`): it is made anew in front.
 void LayerShellControl::activate(const QString &activationToken)
 {
     if (!_inFront && _screen)
@@ -244,19 +238,11 @@ void LayerShellControl::setInFront(bool inFront)
 
 // An ordinary window comes forward when it is clicked or given the keyboard, and goes behind
 // the window the user turns to. The card learns of that turn only as the loss of the keyboard.
-// Where the compositor takes the keyboard at each change of the surface (sway 1.10 gives it
-// back to the window that had it before whenever the card asks for new margins or a new
-// layer), a loss while the pointer is on the card is the compositor's own, and the user can
-// still click the card to have it back.
+// Where the card's own commits take the keyboard (`keyboardTakenAtCommits`), a loss with the
+// pointer on the card is not the user's turn, and a click gives the keyboard back.
 void LayerShellControl::watchStacking(const QEvent &event)
 {
     switch (event.type()) {
-    case QEvent::Enter:
-        _pointerOnCard = true;
-        break;
-    case QEvent::Leave:
-        _pointerOnCard = false;
-        break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::FocusIn:
@@ -265,7 +251,7 @@ void LayerShellControl::watchStacking(const QEvent &event)
         break;
     case QEvent::FocusOut:
         if (!std::exchange(_ownKeyboardLoss, false)
-            && !(_pointerOnCard && _layer.keyboardLostAtChanges()))
+            && !(_habits.keyboardTakenAtCommits && window().underMouse()))
             setInFront(false);
         break;
     default:
@@ -280,13 +266,13 @@ void LayerShellControl::commit()
     window().repaint(QRect(0, 0, 1, 1));
 }
 
-// The window's presses are watched all along: a drag starts from the last one.
+// The window's presses are watched all along: a drag holds the window where it was pressed.
 bool LayerShellControl::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == window().windowHandle()) {
         if (event->type() == QEvent::MouseButtonPress
             || event->type() == QEvent::MouseButtonDblClick)
-            _lastPress = static_cast<QMouseEvent *>(event)->position().toPoint();
+            _pressedAt = static_cast<QMouseEvent *>(event)->position().toPoint();
         watchStacking(*event);
     }
     return QtWindowControl::eventFilter(watched, event);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktophabits.h"
 #include "qtwindowcontrol.h"
 
 #include <QPoint>
@@ -20,7 +21,7 @@ class LayerShellControl final : public QtWindowControl
     Q_OBJECT
 
 public:
-    LayerShellControl(QWidget &window, LayerPlacement &layer);
+    LayerShellControl(QWidget &window, LayerPlacement &layer, DesktopHabits habits = {});
 
     void setPosition(QPoint topLeft) override;
 
@@ -30,9 +31,8 @@ protected:
     void activate(const QString &activationToken) override;
     void dragStarted(QWindow &window) override;
     void followPointer(const QMouseEvent &motion) override;
-    // A compositor keeps the pointer for the pressed surface until the release, whatever it
-    // does with the keyboard: sway 1.10 takes the keyboard from a surface that asks for new
-    // margins, at the drag's first step.
+    // The pressed surface keeps the pointer until the release (wl_pointer's implicit grab),
+    // whatever becomes of the keyboard (`keyboardTakenAtCommits` takes it at the first step).
     bool keyboardLossEndsDrag() const override { return false; }
     RequestResult keyboardMoveStarted(QWindow &window) override;
     bool movedByKey(int key) override;
@@ -51,18 +51,17 @@ private:
     void mapAnew();
 
     LayerPlacement &_layer;
+    const DesktopHabits _habits;
     QPointer<QScreen> _screen;   // the output the surface is on
     QPoint _margins;             // from that output's top-left corner, as last asked for
     QPoint _placed;              // as the compositor has placed it
     std::optional<QPoint> _next; // the place asked for meanwhile
-    QPoint _lastPress;           // where the pointer was last pressed on the window
-    QPoint _pointerInWindow;     // where the drag holds the window
-    QPoint _dragStartMargins;    // where the drag began
+    QPoint _pressedAt;           // where the pointer was last pressed, which a drag holds
+    QPoint _dragStartMargins;    // for `pointerFromPressedPlace`
     std::optional<QPoint> _placeWithoutOutput; // where the card was on the desktop, until an
                                                // output comes
     QMetaObject::Connection _outputMoved;
     int _surface = 0; // counts the surfaces made, to tell the current one's answers
     bool _inFront = true;
-    bool _pointerOnCard = false;
     bool _ownKeyboardLoss = false; // the next loss of the keyboard is the card's own doing
 };

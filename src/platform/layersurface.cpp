@@ -59,10 +59,6 @@ bool LayerSurface::offeredAt(const QByteArray &waylandDisplay)
     return answered && offered;
 }
 
-LayerSurface::LayerSurface(Habits habits)
-    : _habits(habits)
-{}
-
 void LayerSurface::attach(QWindow &window, QScreen &screen, QPoint margins)
 {
     window.setScreen(&screen);
@@ -116,8 +112,8 @@ void LayerSurface::setKeyboardExclusive(bool exclusive)
                       : LayerShellQt::Window::KeyboardInteractivityOnDemand);
 }
 
-// layer-shell-qt asks for a token of the surface's own, and takes no other but through Qt's
-// private window class; KWindowSystem hands a launcher's to the compositor for any surface.
+// layer-shell-qt 6.3 (Debian 13) asks for a token of its own, and takes the launcher's only from
+// 6.5 on (f599e82); KWindowSystem hands the launcher's to the compositor for any surface.
 void LayerSurface::activate(const QString &activationToken)
 {
     if (!_window)

@@ -23,25 +23,13 @@ public:
     // connects.
     static bool offeredAt(const QByteArray &waylandDisplay);
 
-    // What the compositor does that no protocol tells: the caller knows it of the compositor.
-    struct Habits
-    {
-        bool positionsFromPressedPlace = false; // see positionsFromPressedPlace()
-        bool keyboardLostAtChanges = false;     // see keyboardLostAtChanges()
-    };
-
-    explicit LayerSurface(Habits habits);
-
     void attach(QWindow &window, QScreen &screen, QPoint margins) override;
     void moveTo(QPoint margins, std::function<void()> applied) override;
     void setKeyboardExclusive(bool exclusive) override;
     void setInFront(bool inFront) override;
     void activate(const QString &activationToken) override;
-    bool positionsFromPressedPlace() const override { return _habits.positionsFromPressedPlace; }
-    bool keyboardLostAtChanges() const override { return _habits.keyboardLostAtChanges; }
 
 private:
-    const Habits _habits;
     QPointer<QWindow> _window;
     QPointer<LayerShellQt::Window> _surface;
 };

@@ -31,7 +31,7 @@ void QtWindowControl::prepareForShowing(const WindowOptions &options)
     _window.setWindowState(_window.windowState() & ~Qt::WindowFullScreen);
     _window.setWindowState(_window.windowState() & ~Qt::WindowMaximized);
     _window.setWindowState(_window.windowState() & ~Qt::WindowMinimized);
-    // Fixed, so that tiling compositors float the card rather than stretch it.
+    // Fixed, so that tiling managers float the card (`fixedSizeFloats`).
     _size = options.size;
     _window.setFixedSize(_size);
     setWindowFlag(Qt::WindowStaysOnTopHint, false);
@@ -56,9 +56,9 @@ void QtWindowControl::show()
     _window.show();
 }
 
-// Before start-up has shown the window, it is not ready to be seen: showing it then would map
-// it before its flags are final, and a later flag change maps it again, which makes window
-// managers forget its skip-taskbar state. Start-up brings it forward when it shows it anyway.
+// Before start-up has shown the window, its flags are not final, and a later change would map it
+// anew without its skip-taskbar state (`stateDroppedAtWithdrawal`). Start-up brings it forward
+// when it shows it anyway.
 void QtWindowControl::bringForward(const QString &activationToken)
 {
     if (!_window.isVisible())

@@ -9,8 +9,8 @@
 #include <cstring>
 
 // As libwayland finds the compositor: a socket named by WAYLAND_DISPLAY, in XDG_RUNTIME_DIR
-// unless the name is a path. Not wl_display_connect(): that would load libwayland on every
-// start, X11 ones too, and would take over a WAYLAND_SOCKET descriptor that Qt needs after.
+// unless the name is a path. Not wl_display_connect(), which would take over a WAYLAND_SOCKET
+// descriptor that Qt needs after.
 int connectedWaylandSocket(const QByteArray &waylandDisplay)
 {
     const QByteArray path = waylandDisplay.startsWith('/')

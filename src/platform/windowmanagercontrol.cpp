@@ -46,7 +46,7 @@ WindowManagerControl::WindowManagerControl(QWidget &window, WindowManagerRequest
         watch(screen);
         keepInView();
     });
-    // Qt forgets the screen only after telling.
+    // Queued: Qt still lists the screen it tells of.
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, &WindowManagerControl::keepInView,
             Qt::QueuedConnection);
 }
@@ -92,13 +92,11 @@ void WindowManagerControl::aboutToShow(QWindow &handle)
     _beingShown = &handle;
 }
 
-// Until the window manager shows the window, Qt's idea of where the window is comes from the
-// frame the manager is still building around it (openbox builds it at (0, 0), on another
-// monitor): fitting the window to that monitor would send that place back to the window with
-// its new size. Some managers (i3, herbstluftwm) place a new window their own way: they are
-// asked once more for the place, now that the window is theirs. Asked directly, since Qt does
-// not ask for the place it believes the window already has, and may not yet have heard where
-// the manager put it.
+// Until the window manager shows the window, Qt's idea of its place may be the frame's scratch
+// place (`frameMadeAtOrigin`): fitting the window to that screen would send that place back with
+// the new size. The manager is asked once more for the place, now that the window is its own
+// (`newWindowPlacedItsOwnWay`): directly, since Qt does not ask for the place it believes the
+// window already has.
 void WindowManagerControl::shownByWindowManager(QWindow &handle)
 {
     _beingShown = nullptr;
@@ -157,9 +155,8 @@ RequestResult WindowManagerControl::keyboardMoveStarted(QWindow &handle)
     return std::nullopt;
 }
 
-// Some window managers start a keyboard move without taking the keyboard, and then move the
-// window with the pointer until a click: the keys that end a keyboard move reach us instead,
-// and we end their move. The key goes on to the card.
+// The keys that end a keyboard move reach the card only where the manager moves by the pointer
+// (`keyboardMoveByPointer`): its move is ended, and the key goes on to the card.
 bool WindowManagerControl::keyboardMoveEnded(QWindow &handle, bool byKey)
 {
     if (byKey)

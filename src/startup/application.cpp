@@ -36,19 +36,13 @@ namespace {
 // src/CMakeLists.txt).
 #if TOLVANE_LAYER_SHELL
 const std::function<bool(const QByteArray &)> layerShellProbe = LayerSurface::offeredAt;
-// sway, alone among the compositors tried, gives a pressed surface's pointer positions as from
-// where it was pressed, and (1.10) gives the keyboard back to the window that had it before at
-// each change of a surface that does not take every key.
-std::unique_ptr<LayerPlacement> layerPlacement(bool wanted, const DesktopProbe &desktop)
+std::unique_ptr<LayerPlacement> layerPlacement(bool wanted)
 {
-    if (!wanted)
-        return nullptr;
-    return std::make_unique<LayerSurface>(LayerSurface::Habits{
-        .positionsFromPressedPlace = desktop.onSway, .keyboardLostAtChanges = desktop.onSway});
+    return wanted ? std::make_unique<LayerSurface>() : nullptr;
 }
 #else
 const std::function<bool(const QByteArray &)> layerShellProbe = nullptr;
-std::unique_ptr<LayerPlacement> layerPlacement(bool, const DesktopProbe &)
+std::unique_ptr<LayerPlacement> layerPlacement(bool)
 {
     return nullptr;
 }
@@ -57,10 +51,11 @@ std::unique_ptr<LayerPlacement> layerPlacement(bool, const DesktopProbe &)
 // How the card is placed, decided here once: by its margins where it is a layer surface, by the
 // window manager otherwise.
 std::unique_ptr<QtWindowControl> windowControl(QWidget &window, LayerPlacement *layer,
-                                               WindowManagerRequests &windowManager)
+                                               WindowManagerRequests &windowManager,
+                                               const DesktopHabits &habits)
 {
     if (layer)
-        return std::make_unique<LayerShellControl>(window, *layer);
+        return std::make_unique<LayerShellControl>(window, *layer, habits);
     return std::make_unique<WindowManagerControl>(window, windowManager);
 }
 
@@ -120,10 +115,11 @@ int runTolvane(char *programName, Translations &translations, const MountedHook 
     SvgPicture background(QStringLiteral(":/assets/tolvane_background.svg"));
     SvgPicture exit(QStringLiteral(":/assets/tolvane_exit.svg"));
     SvgPicture refresh(QStringLiteral(":/assets/tolvane_refresh.svg"));
-    const std::unique_ptr<LayerPlacement> layer = layerPlacement(platform.layerShell, desktop);
+    const std::unique_ptr<LayerPlacement> layer = layerPlacement(platform.layerShell);
     X11Desktop x11;
     auto window = std::make_unique<CardWindow>();
-    const std::unique_ptr<QtWindowControl> control = windowControl(*window, layer.get(), x11);
+    const std::unique_ptr<QtWindowControl> control =
+        windowControl(*window, layer.get(), x11, desktop.habits);
     const CardServices services{*control, clock, random, typeface, background, exit, refresh};
     QObject::connect(&handover, &CardHandover::comeForward, control.get(),
                      &QtWindowControl::bringForward);
@@ -138,7 +134,7 @@ int runTolvane(char *programName, Translations &translations, const MountedHook 
     window.reset();
     // Qt's Wayland client can deadlock as it disconnects: its event thread waits in
     // wl_display_read_events for a read that never comes while the main thread waits for it to
-    // end (seen with Qt 6.4 on sway under load; the card was gone, the process stayed). With
+    // end (seen with Qt 6.4 under load; the card was gone, the process stayed). With
     // the window gone nothing is left to tidy that the system does not take back itself.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         std::fflush(nullptr);

@@ -5,8 +5,8 @@
 class Translations;
 
 // Starting with the desktop session, the freedesktop.org way: one desktop entry, the menu's own
-// with the Exec of the program that was run, in the user's autostart folder, which GNOME, KDE
-// Plasma, Xfce, LXQt, MATE and Cinnamon start at login. Written only when the user asks.
+// with the Exec of the program that was run, in the user's autostart folder, which desktops
+// start at login as the XDG Autostart specification has them. Written only when the user asks.
 namespace Autostart {
 
 // $XDG_CONFIG_HOME/autostart, or ~/.config/autostart where that is unset, empty or relative.

@@ -89,14 +89,8 @@ bool hasWaylandPlugin(const QStringList &pluginFolders, const QString &platformP
 
 DesktopProbe probeDesktop()
 {
-    const bool onSway = !qEnvironmentVariableIsEmpty("SWAYSOCK")
-                        || qgetenv("XDG_CURRENT_DESKTOP").toLower().split(':').contains("sway");
-    return DesktopProbe{qgetenv("QT_QPA_PLATFORM"),
-                        qgetenv("DISPLAY"),
-                        qgetenv("WAYLAND_DISPLAY"),
-                        onSway,
-                        connectsToX,
-                        connectsToWayland,
+    return DesktopProbe{qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"),
+                        DesktopHabits::ofSession(), connectsToX,        connectsToWayland,
                         waylandPluginInstalled};
 }
 
@@ -125,7 +119,7 @@ PlatformChoice choosePlatform(const DesktopProbe &desktop, const Translations &t
             translations.translate("PlatformChoice", "neither DISPLAY nor WAYLAND_DISPLAY is set")};
     if (layerShellOffered(desktop))
         return {"wayland", {}, true};
-    if (desktop.onSway && unusableWayland(desktop, translations).isEmpty())
+    if (desktop.habits.movesXWaylandWindowsBack && unusableWayland(desktop, translations).isEmpty())
         return {"wayland", {}};
     const QString x = unreachableX(desktop, translations);
     if (x.isEmpty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "desktophabits.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -14,7 +16,7 @@ struct DesktopProbe
     QByteArray chosenPlatform; // QT_QPA_PLATFORM: the user's own choice, if any
     QByteArray display;        // DISPLAY
     QByteArray waylandDisplay; // WAYLAND_DISPLAY
-    bool onSway = false;       // SWAYSOCK, or sway named in XDG_CURRENT_DESKTOP
+    DesktopHabits habits;      // of the compositor
     std::function<bool(const QByteArray &display)> canConnectToX;
     std::function<bool(const QByteArray &waylandDisplay)> canConnectToWayland;
     std::function<bool()> hasWaylandPlugin;
@@ -38,12 +40,9 @@ struct PlatformChoice
     bool layerShell = false; // the card is a layer surface on that Wayland display
 };
 
-// Natively as a layer surface wherever the compositor offers one and this build can make it,
-// XWayland or not: there the card is placed exactly, frameless and in no task list. Else X11
-// wherever an X display answers, XWayland included: there the card is placed, frameless and
-// kept out of the taskbar as it should be. Native Wayland otherwise, where a compositor answers
-// and Qt can do it; and on sway, which places the card itself either way, has no taskbar, and
-// puts a window that moves itself through XWayland back where it was. Qt aborts when the
-// platform it picks cannot start; asking first turns that into a plain message. The platforms
-// the user chose are tried in their order, and the first usable one stands.
+// Natively as a layer surface wherever the compositor offers one and this build can make it:
+// placed exactly, frameless and in no task list. Else X11 where an X display answers (XWayland
+// too), unless the compositor puts back an XWayland window that moves itself; native Wayland
+// otherwise. Asked first, so that a platform Qt cannot start is a plain message, not Qt's abort.
+// Platforms the user chose are tried in their order, and the first usable one stands.
 PlatformChoice choosePlatform(const DesktopProbe &desktop, const Translations &translations);
