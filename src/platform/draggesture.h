@@ -4,9 +4,8 @@
 
 // The rules of one drag of the window, from the request to the end of its press. A drag is
 // armed by the request and starts on the first motion with the button still held, never on the
-// press itself (`moveStartedAfterRelease`). A window manager that offers to move
-// the window is given a moment to take the pointer; where it does not offer, or does not take
-// the pointer in that moment, the window follows the pointer itself.
+// press itself (`moveStartedAfterRelease`). A window manager that offers to move the window is
+// given a moment to take the pointer; where it does not, the window follows the pointer itself.
 class DragGesture
 {
 public:

@@ -74,10 +74,9 @@ int runTolvane(char *programName, Translations &translations, const MountedHook 
                    .arg(platform.missing);
         return 1;
     }
-    // With no session bus to use, libdbus would start one for Qt's accessibility bridge: a
-    // daemon that outlives the card, and files under the home folder. Without a bus, assistive
-    // tools cannot be reached anyway, nor the desktop portal, which Qt 6.8 would still ask for
-    // its version through a watcher that it frees only once an answer comes.
+    // Without a session bus, libdbus would start one for Qt's accessibility bridge, which outlives
+    // the card and writes under the home folder, and Qt 6.8 would keep a watcher for the desktop
+    // portal's answer that never comes.
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
         qputenv("QT_NO_XDG_DESKTOP_PORTAL", "1");
