@@ -43,6 +43,9 @@ void TestCommandLine::answers_data()
     QTest::newRow("Qt's own option")
         << english << QStringList{"-platform", "offscreen"} << 2 << "^$"
         << "^tolvane: unknown argument '-platform'; try --help\\n$";
+    QTest::newRow("a long option with one dash")
+        << english << QStringList{"-help"} << 2 << "^$"
+        << "^tolvane: unknown argument '-help'; try --help\\n$";
     QTest::newRow("help, then a typo") << english << QStringList{"--help", "x"} << 2 << "^$"
                                        << "^tolvane: unknown argument 'x'; try --help\\n$";
     // Two things asked at once, which may undo each other: neither is done.

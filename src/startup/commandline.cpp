@@ -42,15 +42,10 @@ const char *const usage = QT_TRANSLATE_NOOP(
     "                               and on sway\n"
     "  QT_QPA_PLATFORM              a Qt platform to use instead of tolvane's own choice\n");
 
-// Qt's parser, with the program's options. Single-dash words are taken as the long options they
-// spell, as Qt's own (-platform) would be: unknown here.
+// Qt's parser, with the program's options.
 struct Options
 {
-    Options()
-    {
-        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.addOptions({help, version, autostart, noAutostart});
-    }
+    Options() { parser.addOptions({help, version, autostart, noAutostart}); }
 
     // Whether `arguments` are all options of the program's ("--", which ends options, is none).
     bool parse(const QStringList &arguments)
