@@ -30,7 +30,6 @@ std::vector<Sample> axis(int pixels, double from, double to, double inset, doubl
         return std::exp(-0.5 * d * d) / (sigma * std::sqrt(2 * std::numbers::pi));
     };
     std::vector<Sample> samples;
-    samples.reserve(std::size_t(pixels));
     for (int pixel = 0; pixel < pixels; ++pixel) {
         const double centre = pixel + 0.5;
         samples.push_back(
