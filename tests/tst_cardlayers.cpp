@@ -78,6 +78,7 @@ private slots:
     void shadowMatchesADirectBlur_data();
     void shadowMatchesADirectBlur();
     void shadowGoesBehindWhatIsThere();
+    void shadowKeepsItsSizeAtTwiceTheRatio();
     void shadowFillsEachPixelNotYetOpaque();
     void shadowCornersRoundNoMoreThanHalfTheBox_data();
     void shadowCornersRoundNoMoreThanHalfTheBox();
@@ -154,6 +155,29 @@ void TestCardLayers::shadowGoesBehindWhatIsThere()
             QVERIFY(std::abs(int(image.pixel(point) >> shift & 0xff)
                              - int(expected.pixel(point) >> shift & 0xff))
                     <= 1);
+}
+
+// At twice the pixel ratio the shadow lies where it lay, in four times the pixels: each 2 × 2
+// block holds on average what the one pixel held at ratio 1.
+void TestCardLayers::shadowKeepsItsSizeAtTwiceTheRatio()
+{
+    QImage single = clearImage(canvas);
+    castBoxShadow(single, box, boxRadius, cast);
+    QImage twice = clearImage(canvas, 2);
+    castBoxShadow(twice, box, boxRadius, cast);
+    QCOMPARE(twice.size(), canvas * 2);
+    double worst = 0;
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            const double block =
+                (qAlpha(twice.pixel(2 * x, 2 * y)) + qAlpha(twice.pixel(2 * x + 1, 2 * y))
+                 + qAlpha(twice.pixel(2 * x, 2 * y + 1))
+                 + qAlpha(twice.pixel(2 * x + 1, 2 * y + 1)))
+                / 4.0;
+            worst = std::max(worst, std::abs(block - qAlpha(single.pixel(x, y))));
+        }
+    }
+    QVERIFY2(worst <= 1.5, qPrintable(QString::number(worst)));
 }
 
 // However few pixels of a row are not yet opaque, and wherever they lie among the others, each
