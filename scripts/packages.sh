@@ -21,6 +21,10 @@ if [[ $(. /etc/os-release && echo "$VERSION_ID") != 12 ]]; then
     desktop_test_packages+=(kwin-wayland libkscreen-bin labwc wtype wlr-randr foot)
 fi
 
+# Qt for Windows, cross-built from Debian 13's sources (scripts/windows_qt.sh).
+windows_qt_packages=(g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev
+    qt6-base-dev-tools dpkg-dev xz-utils)
+
 install_packages() {
     local missing=()
     for package in "$@"; do

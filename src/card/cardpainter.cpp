@@ -27,14 +27,13 @@ QImage layer(QSizeF size, qreal dpr)
     return image;
 }
 
-// Clears what lies outside the card's rounded corners on `layer`, whose top-left corner lies at
-// `topLeft` on the card, as an antialiased clip would have kept it clear.
-void clipToCard(QImage &layer, QPointF topLeft)
+// Clears what lies outside the card's rounded corners on a layer of the card's size, as an
+// antialiased clip would have kept it clear.
+void clipToCard(QImage &layer)
 {
-    const QRectF card = Card::rect.translated(-topLeft);
     QPainterPath corners;
-    corners.addRect(card);
-    corners.addRoundedRect(card, Card::contentRadius, Card::contentRadius);
+    corners.addRect(Card::rect);
+    corners.addRoundedRect(Card::rect, Card::contentRadius, Card::contentRadius);
     QPainter painter(&layer);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
@@ -100,7 +99,7 @@ const QImage &CardPainter::backdrop(qreal dpr)
         QPainter painter(&_backdrop);
         paintPicture(painter, _background, Card::rect, Fit::Cover);
     }
-    clipToCard(_backdrop, Card::rect.topLeft());
+    clipToCard(_backdrop);
     const BoxShadow cast{QColor::fromRgbF(0, 0, 0, Card::shadowOpacity), Card::shadowOffset,
                          Card::shadowBlurRadius, Card::shadowSpread};
     castBoxShadow(_backdrop, Card::rect, Card::shadowBoxRadius, cast);
@@ -128,7 +127,6 @@ const CardPainter::PlacedLayer &CardPainter::questLayer(qreal dpr, const QString
         painter.setPen(questStyle.colour);
         text.layout->draw(&painter, Card::questOrigin - _quest.topLeft);
     }
-    clipToCard(_quest.image, _quest.topLeft);
     return _quest;
 }
 
