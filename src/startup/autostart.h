@@ -4,13 +4,10 @@
 
 class Translations;
 
-// Starting with the desktop session, the freedesktop.org way: one desktop entry, the menu's own
-// with the Exec of the program that was run, in the user's autostart folder, which desktops
-// start at login as the XDG Autostart specification has them. Written only when the user asks.
+// Starting with the user's desktop session, written only when the user asks: a desktop entry in
+// the XDG autostart folder (xdgautostart.cpp), or the user's Run value on Windows
+// (registryautostart.cpp).
 namespace Autostart {
-
-// $XDG_CONFIG_HOME/autostart, or ~/.config/autostart where that is unset, empty or relative.
-QString folder();
 
 // Writes the entry whole, or leaves nothing; says where, in the user's language.
 CommandLineAnswer enable(const Translations &translations);

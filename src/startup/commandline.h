@@ -20,3 +20,6 @@ struct CommandLineAnswer
 // mistake, in their language. No answer means: show the card.
 std::optional<CommandLineAnswer> answerCommandLine(const QStringList &arguments,
                                                    const Translations &translations);
+
+// Shows the answer as the system's programs do, and returns its status.
+int tell(const CommandLineAnswer &answer);

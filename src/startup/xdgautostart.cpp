@@ -9,9 +9,20 @@
 
 namespace {
 
+// $XDG_CONFIG_HOME/autostart, or ~/.config/autostart where that is unset, empty or relative.
+QString folder()
+{
+    // Qt's own configuration folder takes a relative XDG_CONFIG_HOME as it is; the
+    // specification says to ignore it.
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!QDir::isAbsolutePath(config))
+        config = QDir::homePath() + QStringLiteral("/.config");
+    return QDir::cleanPath(config + QStringLiteral("/autostart"));
+}
+
 QString entryPath()
 {
-    return Autostart::folder() + QStringLiteral("/" TOLVANE_APP_ID ".desktop");
+    return folder() + QStringLiteral("/" TOLVANE_APP_ID ".desktop");
 }
 
 // `program` as one argument of an Exec key: quoted where it holds a character the key reserves,
@@ -58,16 +69,8 @@ CommandLineAnswer failed(const QString &line)
 
 namespace Autostart {
 
-QString folder()
-{
-    // Qt's own configuration folder takes a relative XDG_CONFIG_HOME as it is; the
-    // specification says to ignore it.
-    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!QDir::isAbsolutePath(config))
-        config = QDir::homePath() + QStringLiteral("/.config");
-    return QDir::cleanPath(config + QStringLiteral("/autostart"));
-}
-
+// One desktop entry, the menu's own with the Exec of the program that was run, in the user's
+// autostart folder, which desktops start at login as the XDG Autostart specification has them.
 CommandLineAnswer enable(const Translations &translations)
 {
     const QString path = entryPath();
