@@ -18,3 +18,18 @@ endforeach()
 # Qt finds its plugins beside the program.
 file(WRITE ${PROJECT_BINARY_DIR}/qt.conf "[Paths]\nPrefix = .\nPlugins = plugins\n")
 install(FILES ${PROJECT_BINARY_DIR}/qt.conf DESTINATION .)
+# Qt's own texts in the languages Tolvane speaks ("Strg+Q"), from where the build finds them
+# (Debian: qt6-translations-l10n's folder); without, they stay English.
+set(TOLVANE_QT_TRANSLATIONS "" CACHE PATH "Folder of Qt's own qtbase_*.qm translations")
+if(TOLVANE_QT_TRANSLATIONS)
+    foreach(language de es fr)
+        install(FILES ${TOLVANE_QT_TRANSLATIONS}/qtbase_${language}.qm DESTINATION translations)
+    endforeach()
+endif()
+# Without their symbols, as `cmake --install --strip` leaves the program: a quarter of the size.
+install(CODE "
+    file(GLOB_RECURSE libraries \"\${CMAKE_INSTALL_PREFIX}/*.dll\")
+    foreach(library \${libraries})
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${library}\"
+            COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()")

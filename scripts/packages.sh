@@ -24,6 +24,9 @@ fi
 # Qt for Windows, cross-built from Debian 13's sources (scripts/windows_qt.sh).
 windows_qt_packages=(g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev
     qt6-base-dev-tools dpkg-dev xz-utils)
+# Tolvane for Windows and its setup program (scripts/windows.sh), with Qt's own translations.
+windows_build_packages=(cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools
+    qt6-translations-l10n nsis)
 
 install_packages() {
     local missing=()

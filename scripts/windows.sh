@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds Tolvane for Windows 10 and 11 (x64), its zip and its per-user setup program:
+# build-windows/Tolvane-VERSION-windows.zip and build-windows/Tolvane-VERSION-setup.exe. As root,
+# on Debian 13, or on Debian 12 through the Debian 13 chroot that scripts/trixie.sh makes. Qt for
+# Windows is cross-built once from Debian 13's sources and kept (scripts/windows_qt.sh).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [[ $(. /etc/os-release && echo "$VERSION_ID") == 12 ]]; then
+    scripts/trixie.sh scripts/windows.sh
+    built=${TOLVANE_TRIXIE:-/var/cache/tolvane/trixie}/srv/tolvane/build-windows
+    mkdir -p build-windows
+    cp "$built"/Tolvane-*-setup.exe "$built"/Tolvane-*-windows.zip build-windows/
+    exit
+fi
+source scripts/packages.sh
+install_packages "${windows_build_packages[@]}"
+qt=$(scripts/windows_qt.sh)
+"$qt/bin/qt-cmake" -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DTOLVANE_QT_TRANSLATIONS=/usr/share/qt6/translations
+cmake --build build-windows --parallel "$(nproc)"
+version=$(sed -n 's/^project(tolvane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+name=Tolvane-$version
+rm -rf "build-windows/$name" "build-windows/$name-windows.zip"
+cmake --install build-windows --strip --prefix "build-windows/$name"
+(cd build-windows && cmake -E tar cf "$name-windows.zip" --format=zip "$name")
+makensis -V2 -DVERSION="$version" -DFILES="$PWD/build-windows/$name" \
+    -DOUTFILE="$PWD/build-windows/$name-setup.exe" packaging/windows/tolvane.nsi
+echo "build-windows/$name-setup.exe"
+echo "build-windows/$name-windows.zip"
