@@ -42,26 +42,6 @@ const char *const usage = QT_TRANSLATE_NOOP(
     "                               and on sway\n"
     "  QT_QPA_PLATFORM              a Qt platform to use instead of tolvane's own choice\n");
 
-// Qt's parser, with the program's options.
-struct Options
-{
-    Options() { parser.addOptions({help, version, autostart, noAutostart}); }
-
-    // Whether `arguments` are all options of the program's ("--", which ends options, is none).
-    bool parse(const QStringList &arguments)
-    {
-        return parser.parse(QStringList{QStringLiteral("tolvane")} + arguments)
-               && parser.positionalArguments().isEmpty()
-               && parser.optionNames().size() == arguments.size();
-    }
-
-    QCommandLineParser parser;
-    const QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
-    const QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}};
-    const QCommandLineOption autostart{QStringLiteral("autostart")};
-    const QCommandLineOption noAutostart{QStringLiteral("no-autostart")};
-};
-
 } // namespace
 
 std::optional<CommandLineAnswer> answerCommandLine(const QStringList &arguments,
@@ -76,26 +56,31 @@ std::optional<CommandLineAnswer> answerCommandLine(const QStringList &arguments,
                                      + translations.translate("CommandLine", text).arg(argument)
                                      + u'\n'};
     };
-    // Each argument on its own, so that the first the parser cannot take is named as typed.
+    QCommandLineParser parser;
+    const QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
+    const QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}};
+    const QCommandLineOption autostart{QStringLiteral("autostart")};
+    const QCommandLineOption noAutostart{QStringLiteral("no-autostart")};
+    parser.addOptions({help, version, autostart, noAutostart});
+    const QString program = QStringLiteral("tolvane");
+    // Each argument on its own, so that the first that is none of the options is named as typed
+    // ("--", which ends the options, is none either).
     for (const QString &argument : arguments)
-        if (!Options().parse({argument}))
+        if (!parser.parse({program, argument}) || parser.optionNames().size() != 1)
             return error(QT_TRANSLATE_NOOP("CommandLine", "unknown argument '%1'; try --help"),
                          argument);
-    Options options;
-    options.parse(arguments); // as each argument did on its own
-    const QCommandLineParser &parser = options.parser;
+    parser.parse(QStringList{program} + arguments);
     // Help answers whatever else was asked.
-    if (parser.isSet(options.help))
+    if (parser.isSet(help))
         return CommandLineAnswer{0, translations.translate("CommandLine", usage), {}};
-    const int asked = parser.isSet(options.version) + parser.isSet(options.autostart)
-                      + parser.isSet(options.noAutostart);
+    const int asked = parser.isSet(version) + parser.isSet(autostart) + parser.isSet(noAutostart);
     if (asked > 1)
         return error(
             QT_TRANSLATE_NOOP("CommandLine", "'%1' asks for more than one thing; try --help"),
             arguments.join(u' '));
-    if (parser.isSet(options.autostart))
+    if (parser.isSet(autostart))
         return Autostart::enable(translations);
-    if (parser.isSet(options.noAutostart))
+    if (parser.isSet(noAutostart))
         return Autostart::disable(translations);
     return CommandLineAnswer{0, QStringLiteral("tolvane " TOLVANE_VERSION "\n"), {}};
 }
