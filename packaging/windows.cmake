@@ -15,9 +15,10 @@ foreach(library libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
         OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     install(FILES ${path} DESTINATION .)
 endforeach()
-# Qt finds its plugins beside the program.
-file(WRITE ${PROJECT_BINARY_DIR}/qt.conf "[Paths]\nPrefix = .\nPlugins = plugins\n")
-install(FILES ${PROJECT_BINARY_DIR}/qt.conf DESTINATION .)
+# Qt finds its plugins beside the installed program; not in the build, whose programs (the
+# tests) take the Qt they were built with.
+file(WRITE ${PROJECT_BINARY_DIR}/packaging/qt.conf "[Paths]\nPrefix = .\nPlugins = plugins\n")
+install(FILES ${PROJECT_BINARY_DIR}/packaging/qt.conf DESTINATION .)
 # Qt's own texts in the languages Tolvane speaks ("Strg+Q"), from where the build finds them
 # (Debian: qt6-translations-l10n's folder); without, they stay English.
 set(TOLVANE_QT_TRANSLATIONS "" CACHE PATH "Folder of Qt's own qtbase_*.qm translations")

@@ -27,6 +27,8 @@ windows_qt_packages=(g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev
 # Tolvane for Windows and its setup program (scripts/windows.sh), with Qt's own translations.
 windows_build_packages=(cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools
     qt6-translations-l10n nsis)
+# Its tests, under Wine on Xvfb.
+windows_test_packages=(wine wine64 xvfb)
 
 install_packages() {
     local missing=()

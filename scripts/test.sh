@@ -9,6 +9,29 @@ if [[ ${1:-} == trixie ]]; then
     shift
     exec scripts/trixie.sh scripts/test.sh "${@:-default}"
 fi
+# Windows: built with MinGW-w64 in Debian 13, tested under Wine on Xvfb.
+if [[ ${1:-} == windows ]]; then
+    shift
+    if [[ $(. /etc/os-release && echo "$VERSION_ID") == 12 ]]; then
+        exec scripts/trixie.sh scripts/test.sh windows "$@"
+    fi
+    scripts/windows.sh
+    source scripts/packages.sh
+    install_packages "${windows_test_packages[@]}"
+    export TOLVANE_ALL_TOOLS=1 WINEPREFIX=$PWD/build-windows/wineprefix WINEDEBUG=-all
+    # Wine shows even Qt's offscreen windows' hidden helpers on an X display: one of the tests'
+    # own, on the first display free.
+    Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp >build-windows/xvfb.display \
+        2>/dev/null &
+    xvfb=$!
+    trap 'kill "$xvfb"' EXIT
+    timeout 10 sh -c 'until grep -q "^[0-9]" build-windows/xvfb.display; do sleep 0.1; done'
+    export DISPLAY=:$(cat build-windows/xvfb.display)
+    # Made once, before the tests share it.
+    wineboot --init
+    ctest --test-dir build-windows --output-on-failure "$@"
+    exit
+fi
 preset=${1:-default}
 shift || true
 source scripts/packages.sh

@@ -15,8 +15,14 @@ fi
 source scripts/packages.sh
 install_packages "${windows_build_packages[@]}"
 qt=$(scripts/windows_qt.sh)
-"$qt/bin/qt-cmake" -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DTOLVANE_QT_TRANSLATIONS=/usr/share/qt6/translations
+# Its tests run under Wine (scripts/test.sh windows), with Qt's and MinGW-w64's libraries.
+libraries=$qt/bin
+for library in libstdc++-6.dll libwinpthread-1.dll; do
+    libraries+=:$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=$library)")
+done
+"$qt/bin/qt-cmake" -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DTOLVANE_QT_TRANSLATIONS=/usr/share/qt6/translations \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tests/windows/wine.sh;$libraries"
 cmake --build build-windows --parallel "$(nproc)"
 version=$(sed -n 's/^project(tolvane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 name=Tolvane-$version
