@@ -28,7 +28,6 @@ LocalHandover::LocalHandover(QObject *parent)
 
 LocalHandover::~LocalHandover()
 {
-    _server.close();
     if (_claim)
         CloseHandle(_claim);
 }
@@ -65,8 +64,7 @@ void LocalHandover::answer(QLocalSocket *peer)
     });
 }
 
-LocalHandover::Outcome LocalHandover::claimOrHandOver(const QString &name,
-                                                      std::chrono::milliseconds patience)
+bool LocalHandover::handedOver(const QString &name, std::chrono::milliseconds patience)
 {
     const QDeadlineTimer deadline(patience);
     // "Local\" names live in the user's session.
@@ -75,7 +73,8 @@ LocalHandover::Outcome LocalHandover::claimOrHandOver(const QString &name,
                      reinterpret_cast<const wchar_t *>((QStringLiteral("Local\\") + name).utf16()));
     if (claim && GetLastError() != ERROR_ALREADY_EXISTS) {
         _claim = claim;
-        return _server.listen(name) ? Outcome::Claimed : Outcome::Alone;
+        _server.listen(name);
+        return false;
     }
     if (claim)
         CloseHandle(claim);
@@ -93,7 +92,7 @@ LocalHandover::Outcome LocalHandover::claimOrHandOver(const QString &name,
         while (!card.canReadLine()
                && card.waitForReadyRead(int(std::max<qint64>(deadline.remainingTime(), 1))))
             ;
-        return card.readLine(longestWord) == answered ? Outcome::HandedOver : Outcome::Alone;
+        return card.readLine(longestWord) == answered;
     }
-    return Outcome::Alone;
+    return false;
 }

@@ -15,19 +15,15 @@ class LocalHandover final : public QObject
     Q_OBJECT
 
 public:
-    enum class Outcome {
-        Claimed,    // this is the card of its session
-        HandedOver, // the card already there answered: this start has nothing more to do
-        Alone,      // the card there did not answer in time: this start goes its own way
-    };
-
     explicit LocalHandover(QObject *parent = nullptr);
     ~LocalHandover() override;
 
     // The socket's name for this user's session.
     static QString serverName();
 
-    Outcome claimOrHandOver(const QString &name, std::chrono::milliseconds patience);
+    // Claims `name` for this card, or asks the card that holds it to come forward: whether that
+    // card answered within `patience`, and this start has nothing more to do.
+    bool handedOver(const QString &name, std::chrono::milliseconds patience);
 
 signals:
     void comeForward();

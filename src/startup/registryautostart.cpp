@@ -2,7 +2,6 @@
 
 #include "translations.h"
 
-#include <QDir>
 #include <QSettings>
 
 #include <windows.h>

@@ -19,8 +19,7 @@ public:
         _handover = std::make_unique<LocalHandover>();
         QObject::connect(_handover.get(), &LocalHandover::comeForward,
                          [comeForward = std::move(comeForward)] { comeForward({}); });
-        return _handover->claimOrHandOver(LocalHandover::serverName(), 2s)
-               == LocalHandover::Outcome::HandedOver;
+        return _handover->handedOver(LocalHandover::serverName(), 2s);
     }
 
     std::unique_ptr<QtWindowControl> windowControl(QWidget &window) override
