@@ -18,12 +18,19 @@ QT_SCREEN_SCALE_FACTORS="$left=1;$right=2" start_tolvane
 sleep 0.2
 
 # Double press at ($1, $2) device pixels, held, and moved by $3 in ten steps, then released.
+# On a busy machine xdotool's two presses may come too far apart to be a double press: the drag
+# is pressed again, three times at most, until the card has moved.
 drag_by() {
-    xdotool mousemove "$1" "$2" click 1 sleep 0.1 mousedown 1 sleep 0.1
-    for step in $(seq 10); do
-        xdotool mousemove $(($1 + $3 * step / 10)) "$2" sleep 0.05
+    local before
+    before=$(window_position)
+    for _ in 1 2 3; do
+        xdotool mousemove "$1" "$2" click 1 sleep 0.1 mousedown 1 sleep 0.1
+        for step in $(seq 10); do
+            xdotool mousemove $(($1 + $3 * step / 10)) "$2" sleep 0.05
+        done
+        xdotool sleep 0.3 mouseup 1 sleep 0.8
+        [[ $(window_position) == "$before" ]] || return 0
     done
-    xdotool sleep 0.3 mouseup 1 sleep 0.8
 }
 
 # The card is whole on monitor $3, at $1 device pixels a side, and its refresh button turns
