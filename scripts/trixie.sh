@@ -3,8 +3,9 @@
 # a chroot made with debootstrap on first use, from the Debian mirror this machine's apt uses,
 # and kept for the next
 # (in $TOLVANE_TRIXIE, /var/cache/tolvane/trixie unless set). The project is copied in afresh
-# to /srv/tolvane, where the users some tests add can reach it, and the command runs there as
-# root, with /proc, /sys, /dev, /dev/pts, /dev/shm, /run and /tmp of its own, mounted in a
+# to /root/tolvane, a folder no other user can enter, as a newcomer's clone in a home folder is:
+# what the users some tests add run must be copied where they can read it. The command runs there
+# as root, with /proc, /sys, /dev, /dev/pts, /dev/shm, /run and /tmp of its own, mounted in a
 # mount namespace of this script's that ends with it.
 # Usage: scripts/trixie.sh COMMAND [ARGUMENT...]   e.g. scripts/trixie.sh scripts/test.sh
 set -euo pipefail
@@ -25,9 +26,10 @@ if [[ ! -e $root/.tolvane-made ]]; then
     touch "$root/.tolvane-made"
 fi
 cp /etc/resolv.conf "$root/etc/resolv.conf"
-rm -rf "$root/srv/tolvane"
-mkdir -p "$root/srv/tolvane"
-tar --exclude=./.git --exclude='./build*' -cf - . | tar -C "$root/srv/tolvane" -xf -
+chmod 700 "$root/root"
+rm -rf "$root/root/tolvane"
+mkdir -p "$root/root/tolvane"
+tar --exclude=./.git --exclude='./build*' -cf - . | tar -C "$root/root/tolvane" -xf -
 
 unshare --mount --propagation private /usr/bin/env ROOT="$root" bash -euc '
     # The root is a mount point, as on a running system: the tests make mount namespaces there.
@@ -42,5 +44,5 @@ unshare --mount --propagation private /usr/bin/env ROOT="$root" bash -euc '
     mkdir -m 1777 "$ROOT/tmp/.X11-unix"
     exec chroot "$ROOT" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        bash -c "cd /srv/tolvane && exec \"\$@\"" bash "$@"
+        bash -c "cd /root/tolvane && exec \"\$@\"" bash "$@"
 ' bash "$@"

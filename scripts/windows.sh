@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 if [[ $(. /etc/os-release && echo "$VERSION_ID") == 12 ]]; then
     scripts/trixie.sh scripts/windows.sh
-    built=${TOLVANE_TRIXIE:-/var/cache/tolvane/trixie}/srv/tolvane/build-windows
+    built=${TOLVANE_TRIXIE:-/var/cache/tolvane/trixie}/root/tolvane/build-windows
     mkdir -p build-windows
     cp "$built"/Tolvane-*-setup.exe "$built"/Tolvane-*-windows.zip build-windows/
     exit

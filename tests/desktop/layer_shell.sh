@@ -26,7 +26,8 @@ package_of[kwin_wayland]=kwin-wayland
 package_of[wlr-randr]=wlr-randr
 require "${command_of[$compositor]}" grim wtype wlr-randr useradd userdel setpriv python3 \
     dbus-run-session convert /usr/libexec/at-spi-bus-launcher
-add_test_user tolvane-layer-$$ TOLVANE WAYLAND_POINTER
+ATSPI=$(dirname "$0")/atspi.py
+add_test_user tolvane-layer-$$ TOLVANE WAYLAND_POINTER ATSPI
 require foot
 if [[ $compositor == kwin ]]; then
     package_of[kscreen-doctor]=libkscreen-bin
@@ -89,7 +90,7 @@ as_compositor_user() { "${as_user[@]}" env "${environment[@]}" "$@"; }
 as_compositor_user /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 cleanup_hooks=("kill $!; wait $!" "${cleanup_hooks[@]}")
 # Where the card's window is for them, "X,Y WxH" in logical pixels.
-atspi_place() { as_compositor_user /usr/bin/python3 "$(dirname "$0")/atspi.py" place; }
+atspi_place() { as_compositor_user /usr/bin/python3 "$ATSPI" place; }
 printf '%s\n' "${environment[@]}" | grep -E '^(WAYLAND_DISPLAY|DISPLAY)='
 grep -q '^DISPLAY=' <(printf '%s\n' "${environment[@]}") \
     || fail "$compositor gives its programs no X display: the choice over XWayland is not tried"
