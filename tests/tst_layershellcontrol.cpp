@@ -24,6 +24,7 @@ public:
     bool exclusive = false;
     QList<bool> layers{true}; // in front, as first attached, then as asked for
     int attached = 0;
+    int placedAgain = 0;
     QStringList asked; // "attach" and "activate <token>", in order
 
     void attach(QWindow &window, QScreen &on, QPoint at) override
@@ -39,6 +40,7 @@ public:
         margins << to;
         pending = std::move(applied);
     }
+    void placeAgain() override { ++placedAgain; }
     void setKeyboardExclusive(bool on) override { exclusive = on; }
     void setInFront(bool inFront) override { layers << inFront; }
     void activate(const QString &token) override { asked << QStringLiteral("activate ") + token; }
@@ -128,6 +130,9 @@ private slots:
     void comesBackWholeOnTheOutputLeft();
     void followsItsOutputAcrossTheDesktop();
     void aMoveUnderWayGoesWithItsOutput();
+    void keptWholeOnItsOutputMadeSmaller();
+    void placedAgainAsTheOutputsChange_data();
+    void placedAgainAsTheOutputsChange();
     void stacksAsAnOrdinaryWindow_data();
     void stacksAsAnOrdinaryWindow();
     void broughtForwardWithTheLaunchersToken_data();
@@ -415,6 +420,60 @@ void TestLayerShellControl::aMoveUnderWayGoesWithItsOutput()
     card.layer.apply();
     QCOMPARE(card.layer.margins.last(), QPoint(0, 410));
     QCOMPARE(card.window.mapToGlobal(QPoint(0, 0)), QPoint(1920, 410));
+}
+
+// Another mode or scale makes the card's output smaller: the card is brought whole onto it, and
+// stays there when the output grows again.
+void TestLayerShellControl::keptWholeOnItsOutputMadeSmaller()
+{
+    LayerCard card(QPoint(900, 300));
+    QVERIFY(QTest::qWaitForWindowExposed(&card.window));
+    QScreen *left = QGuiApplication::screenAt(QPoint(0, 0));
+    const int paints = card.window.paints;
+    emit left->geometryChanged(QRect(0, 0, 1280, 720));
+    QCOMPARE(card.layer.margins.mid(1), QList<QPoint>{QPoint(880, 300)});
+    QVERIFY(card.window.paints > paints);
+    card.layer.apply();
+    QCOMPARE(card.window.mapToGlobal(QPoint(0, 0)), QPoint(880, 300));
+
+    emit left->geometryChanged(QRect(0, 0, 1920, 1080));
+    QCOMPARE(card.layer.margins.mid(1), QList<QPoint>{QPoint(880, 300)});
+    QCOMPARE(card.window.mapToGlobal(QPoint(0, 0)), QPoint(880, 300));
+}
+
+void TestLayerShellControl::placedAgainAsTheOutputsChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("its output's size") << "geometry left";
+    QTest::newRow("another output's size") << "geometry right";
+    QTest::newRow("an output added") << "added right";
+    QTest::newRow("another output removed") << "removed right";
+}
+
+// The compositor may put the card back where it had it the last time the outputs were so: it is
+// asked to place it at its margins again, and the card draws to have it take that.
+void TestLayerShellControl::placedAgainAsTheOutputsChange()
+{
+    QFETCH(QString, change);
+    const QStringList words = change.split(' ');
+
+    LayerCard card(QPoint(1100, 400));
+    QVERIFY(QTest::qWaitForWindowExposed(&card.window));
+    QScreen *output = nullptr;
+    for (QScreen *screen : QGuiApplication::screens())
+        if (screen->name() == words[1])
+            output = screen;
+    QVERIFY(output);
+    const int paints = card.window.paints;
+    if (words[0] == "geometry")
+        emit output->geometryChanged(output->geometry());
+    else if (words[0] == "added")
+        emit qGuiApp->screenAdded(output);
+    else
+        emit qGuiApp->screenRemoved(output);
+    QCOMPARE(card.layer.placedAgain, 1);
+    QVERIFY(card.window.paints > paints);
+    QCOMPARE(card.layer.margins, QList<QPoint>{QPoint(1100, 400)});
 }
 
 void TestLayerShellControl::stacksAsAnOrdinaryWindow_data()

@@ -29,6 +29,10 @@
 // - `outputsMovedBeforeRemoval`: KWin sends the outputs left their new places as it removes
 //   one, which Qt takes at wl_output.done after the removal; the card is placed by the layout
 //   before, and keeps its margins on the output it goes to (LayerShellControl).
+// - `placesRestoredPerOutputLayout`: KWin puts each window, layer surfaces too, back where it was
+//   the last time the outputs were laid out as they are now, when they change (PlacementTracker
+//   in KWin's src/placementtracker.cpp); the card has its margins taken again then
+//   (LayerShellControl).
 // - `hiddenSurfaceGetsNoFrames`: wl_surface.frame lets a compositor ask no frames of a surface
 //   no one sees, so no commit would bring a card from behind; it is made anew in front
 //   (LayerShellControl).

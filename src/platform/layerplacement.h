@@ -24,6 +24,10 @@ public:
     // it there, so that the pointer's positions on the surface are then relative to the new
     // place.
     virtual void moveTo(QPoint margins, std::function<void()> applied) = 0;
+    // Asks the compositor to place the shown surface at its margins again, where it may have put
+    // it elsewhere itself. The compositor takes it with the surface's next commit: the caller
+    // draws the window.
+    virtual void placeAgain() = 0;
     // Whether the surface takes every key, as while it moves with the arrow keys; otherwise it
     // has the keyboard once it is clicked. The compositor takes it with the surface's next
     // commit: the caller draws the window.

@@ -33,6 +33,23 @@ LayerShellControl::LayerShellControl(QWidget &window, LayerPlacement &layer, Des
 {
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, &LayerShellControl::outputRemoved);
     connect(qGuiApp, &QGuiApplication::screenAdded, this, &LayerShellControl::outputAdded);
+    for (QScreen *output : QGuiApplication::screens())
+        watch(output);
+}
+
+// The compositor keeps the card at its margins when its output moves on the desktop. An output
+// made smaller (another mode or scale) may no longer hold it whole there: it is brought whole
+// onto it, from the place last asked for. Any change of the outputs may have the compositor put
+// the card elsewhere (`placesRestoredPerOutputLayout`).
+void LayerShellControl::watch(QScreen *output)
+{
+    connect(output, &QScreen::geometryChanged, this, [this, output](const QRect &geometry) {
+        if (output == _screen && window().isVisible()) {
+            window().windowHandle()->setPosition(geometry.topLeft() + _placed);
+            moveTo(marginsOnOutput(_next.value_or(_margins), geometry));
+        }
+        placeAgain();
+    });
 }
 
 // Margins from the top-left corner of the output that holds the place (or, where none does, of
@@ -46,14 +63,13 @@ void LayerShellControl::setPosition(QPoint topLeft)
         _screen = QGuiApplication::screenAt(placedWithin(card, outputsBut(nullptr)));
     if (!_screen)
         _screen = QGuiApplication::primaryScreen();
-    _margins = marginsOnOutput(topLeft - _screen->geometry().topLeft());
+    _margins = marginsOnOutput(topLeft - _screen->geometry().topLeft(), _screen->geometry());
     _placed = _margins;
 }
 
-// `wanted`, from the output's top-left corner, where it keeps the card whole on that output.
-QPoint LayerShellControl::marginsOnOutput(QPoint wanted) const
+// `wanted`, from the top-left corner of `output`, where it keeps the card whole on that output.
+QPoint LayerShellControl::marginsOnOutput(QPoint wanted, const QRect &output) const
 {
-    const QRect output = _screen->geometry();
     return placedWithin(QRect(output.topLeft() + wanted, window().size()), {output})
            - output.topLeft();
 }
@@ -74,11 +90,6 @@ void LayerShellControl::attach(QWindow &handle)
     ++_surface;
     _inFront = true;
     handle.setPosition(_screen->geometry().topLeft() + _margins);
-    // The compositor keeps the card at its margins when its output moves on the desktop.
-    disconnect(_outputMoved);
-    _outputMoved = connect(_screen, &QScreen::geometryChanged, this, [this](const QRect &output) {
-        window().windowHandle()->setPosition(output.topLeft() + _placed);
-    });
 }
 
 // One move at a time: until the compositor has placed the surface anew, the pointer's positions
@@ -93,7 +104,7 @@ void LayerShellControl::moveTo(QPoint wanted)
         _next = wanted;
         return;
     }
-    const QPoint margins = marginsOnOutput(wanted);
+    const QPoint margins = marginsOnOutput(wanted, _screen->geometry());
     if (margins == _margins)
         return;
     _margins = margins;
@@ -116,7 +127,11 @@ void LayerShellControl::moveTo(QPoint wanted)
 // output it goes to, wherever that output then moves (`outputsMovedBeforeRemoval`).
 void LayerShellControl::outputRemoved(QScreen *output)
 {
-    if (output != _screen || !window().isVisible())
+    if (output != _screen) {
+        placeAgain();
+        return;
+    }
+    if (!window().isVisible())
         return;
     const QRect card(output->geometry().topLeft() + _margins, window().size());
     _screen = nullptr;
@@ -129,7 +144,7 @@ void LayerShellControl::outputRemoved(QScreen *output)
     for (QScreen *screen : QGuiApplication::screens()) {
         if (screen != output && screen->geometry().contains(place)) {
             _screen = screen;
-            _margins = marginsOnOutput(place - screen->geometry().topLeft());
+            _margins = marginsOnOutput(place - screen->geometry().topLeft(), screen->geometry());
             break;
         }
     }
@@ -145,11 +160,22 @@ void LayerShellControl::outputRemoved(QScreen *output)
 
 void LayerShellControl::outputAdded(QScreen *output)
 {
-    if (!_placeWithoutOutput || output->geometry().isEmpty())
+    watch(output);
+    if (!_placeWithoutOutput || output->geometry().isEmpty()) {
+        placeAgain();
         return;
+    }
     const QRect card(*std::exchange(_placeWithoutOutput, std::nullopt), window().size());
     setPosition(placedWithin(card, outputsBut(nullptr)));
     mapAnew();
+}
+
+void LayerShellControl::placeAgain()
+{
+    if (!_screen || !window().isVisible())
+        return;
+    _layer.placeAgain();
+    commit();
 }
 
 // A shown surface cannot change its output: it is made anew on the other one.

@@ -39,7 +39,8 @@ protected:
     bool keyboardMoveEnded(QWindow &window, bool byKey) override;
 
 private:
-    QPoint marginsOnOutput(QPoint wanted) const;
+    void watch(QScreen *output);
+    QPoint marginsOnOutput(QPoint wanted, const QRect &output) const;
     void attach(QWindow &handle);
     void setKeyboardExclusive(bool exclusive);
     void setInFront(bool inFront);
@@ -48,6 +49,7 @@ private:
     void moveTo(QPoint wanted);
     void outputRemoved(QScreen *output);
     void outputAdded(QScreen *output);
+    void placeAgain();
     void mapAnew();
 
     LayerPlacement &_layer;
@@ -60,7 +62,6 @@ private:
     QPoint _dragStartMargins;    // for `pointerFromPressedPlace`
     std::optional<QPoint> _placeWithoutOutput; // where the card was on the desktop, until an
                                                // output comes
-    QMetaObject::Connection _outputMoved;
     int _surface = 0; // counts the surfaces made, to tell the current one's answers
     bool _inFront = true;
     bool _ownKeyboardLoss = false; // the next loss of the keyboard is the card's own doing

@@ -95,6 +95,17 @@ void LayerSurface::moveTo(QPoint margins, std::function<void()> applied)
         Qt::QueuedConnection);
 }
 
+// A compositor places a surface anew from its margins when they change: the right one, which a
+// surface anchored to the left edge does without, changes.
+void LayerSurface::placeAgain()
+{
+    if (!_surface)
+        return;
+    QMargins margins = _surface->margins();
+    margins.setRight(margins.right() == 0 ? 1 : 0);
+    _surface->setMargins(margins);
+}
+
 // layer-shell-qt asks for the new layer only of compositors whose layer shell takes it on a
 // shown surface (version 2 and later); the others keep the card on the top layer.
 void LayerSurface::setInFront(bool inFront)

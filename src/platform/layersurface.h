@@ -25,6 +25,7 @@ public:
 
     void attach(QWindow &window, QScreen &screen, QPoint margins) override;
     void moveTo(QPoint margins, std::function<void()> applied) override;
+    void placeAgain() override;
     void setKeyboardExclusive(bool exclusive) override;
     void setInFront(bool inFront) override;
     void activate(const QString &activationToken) override;

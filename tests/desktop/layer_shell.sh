@@ -311,8 +311,25 @@ wait_for 3 card_at 900 300 || fail "after the drag the card is $(where), not at 
 place=$(atspi_place)
 [[ $place == "900,300 400x400" ]] || fail "after the drag screen readers are told the card is at $place"
 nothing_typed
+left=900
+if [[ $compositor == kwin && $scale == 1 ]]; then
+    # Its output scaled as the display settings scale it. F5 after each change reaches the card
+    # after the compositor's news of it: the card has answered by then. At 1.5 the output is
+    # 1280 logical pixels wide, and the dragged place is brought whole onto it; at 1 again the
+    # card stays where it is.
+    rescale() {
+        as_compositor_user env KSCREEN_BACKEND_INPROCESS=1 kscreen-doctor "output.Virtual-0.scale.$1" >/dev/null \
+            || fail "KWin's output could not be scaled to $1"
+        new_quest_on_f5 "at scale $1"
+    }
+    rescale 1.5
+    wait_for 3 card_at 880 300 || fail "at scale 1.5 the card dragged to (900, 300) is $(where), not at (880, 300)"
+    rescale 1
+    wait_for 3 card_at 880 300 || fail "at scale 1 again the card is $(where), not at (880, 300)"
+    left=880
+fi
 
-at $((900 + 295)) $((300 + 355))
+at $((left + 295)) $((300 + 355))
 pointer "sleep 200" press release
 expect_exit_zero "the exit tap" 3
 echo "PASS: natively on $compositor at scale $scale: at (1100, 400), frameless, in no window list; behind the terminal clicked, forward on a second start; F5, Alt+F7, the drag and the exit tap answer"
