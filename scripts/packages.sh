@@ -12,7 +12,7 @@ desktop_test_packages=(xvfb openbox picom xdotool x11-utils imagemagick hsetroot
     x11-xserver-utils dbus-x11 at-spi2-core python3-gi gir1.2-atspi-2.0
     weston mutter xwayland qt6-wayland sway grim libwayland-dev
     awesome jwm xmonad herbstluftwm dzen2 fluxbox i3-wm xfwm4 icewm
-    orca speech-dispatcher espeak-ng dex)
+    orca speech-dispatcher espeak-ng dex xsettingsd)
 
 # Debian 13 places the card natively as a layer surface (layer-shell-qt), tried on each
 # compositor there that offers layer surfaces.

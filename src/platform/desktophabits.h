@@ -22,6 +22,12 @@
 // - `stateDroppedAtWithdrawal`: EWMH has the manager drop _NET_WM_STATE, skip-taskbar with it,
 //   when a window is withdrawn, so the card is not mapped before its flags are final
 //   (QtWindowControl).
+// - `sizeKeptAtNewScale`: mutter with XWayland's native scaling (mutter 47 and later) takes an X
+//   window at a new scale to have the size it asks for while leaving it as it was, and then
+//   takes a request for that size as no change (seen with mutter 48.7, in its real and synthetic
+//   ConfigureNotify events); Qt leaves a window its old size at a new scale of its screen (Qt
+//   6.4 and 6.8). The card asks for a size one pixel smaller first, then for its own, once the
+//   window has that or after half a second (WindowManagerControl).
 // - `keyboardPassedOnFromNonExclusive`: labwc gives the keyboard to the topmost window when a
 //   layer surface stops taking every key (try_to_focus_next_layer_or_toplevel() in labwc's
 //   src/layers.c), so the card takes every key only where `keyboardTakenAtCommits` makes it

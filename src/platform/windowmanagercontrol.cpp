@@ -5,9 +5,12 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -35,10 +38,13 @@ WindowManagerControl::WindowManagerControl(QWidget &window, WindowManagerRequest
     , _desktop(desktop)
 {
     // Screens come and go and change size while the card runs (monitors plugged, resolutions
-    // changed); the card is brought back whenever it is left partly off them.
+    // changed); the card is brought back whenever it is left partly off them. A screen's scale
+    // changes with its DPI, which Qt applies once it has told of it.
     const auto watch = [this](QScreen *screen) {
         connect(screen, &QScreen::availableGeometryChanged, this,
                 &WindowManagerControl::keepInView);
+        connect(screen, &QScreen::logicalDotsPerInchChanged, this,
+                &WindowManagerControl::fitToScreen, Qt::QueuedConnection);
     };
     for (QScreen *screen : QGuiApplication::screens())
         watch(screen);
@@ -49,6 +55,9 @@ WindowManagerControl::WindowManagerControl(QWidget &window, WindowManagerRequest
     // Queued: Qt still lists the screen it tells of.
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, &WindowManagerControl::keepInView,
             Qt::QueuedConnection);
+    _answerAwaited.setSingleShot(true);
+    _answerAwaited.setInterval(500ms);
+    connect(&_answerAwaited, &QTimer::timeout, this, &WindowManagerControl::resizedAnew);
 }
 
 // The place asked for, unless the card would not be seen whole there.
@@ -62,7 +71,8 @@ void WindowManagerControl::setPosition(QPoint topLeft)
 
 void WindowManagerControl::keepInView()
 {
-    if (!window().isVisible() || _beingShown || !placesItsOwnWindows())
+    // The window is brought into view at its own size, once it is resized anew.
+    if (!window().isVisible() || _beingShown || _resizingAnew || !placesItsOwnWindows())
         return;
     const QRect now = window().frameGeometry();
     const QPoint place = placedWithin(now, availableScreenAreas());
@@ -70,18 +80,48 @@ void WindowManagerControl::keepInView()
         window().move(place);
 }
 
-// On a screen of another scale the native window keeps its size in device pixels, which is
-// another size in logical ones: the window is given its logical size again, and kept in view.
+// On a screen of another scale, or on its screen at a new scale, the native window keeps its
+// size in device pixels, which is another size in logical ones: the window is given its logical
+// size again, and kept in view.
 void WindowManagerControl::fitToScreen()
 {
-    // Until the new screen's scale applies, the window's size says nothing of where it fits.
     const QWindow *handle = window().windowHandle();
-    if (handle && handle->devicePixelRatio() != handle->screen()->devicePixelRatio())
+    // Until the new screen's scale applies, the window's size says nothing of where it fits.
+    if (!handle || !cardSize().isValid()
+        || handle->devicePixelRatio() != handle->screen()->devicePixelRatio())
         return;
-    if (cardSize().isValid() && window().size() != cardSize()) {
+    const bool rescaled =
+        handle->screen() == _fittedScreen && handle->devicePixelRatio() != _fittedRatio;
+    _fittedScreen = handle->screen();
+    _fittedRatio = handle->devicePixelRatio();
+    if (rescaled) {
+        // At a new scale on the same screen Qt leaves the widget its logical size, and may leave
+        // the native window its old size and size hints; the window manager may believe the
+        // window has its new size already (`sizeKeptAtNewScale`). A size one pixel smaller is
+        // asked for first (a larger one might not fit the screen, and be moved), and the
+        // card's own once the window has that, or has been given no other for a while.
+        _resizingAnew = true;
+        window().setMinimumSize(smallerThanCard());
+        window().resize(smallerThanCard());
+        _answerAwaited.start();
+    } else if (!_resizingAnew && window().size() != cardSize()) {
         window().setFixedSize(cardSize());
         window().resize(cardSize());
     }
+    keepInView();
+}
+
+QSize WindowManagerControl::smallerThanCard() const
+{
+    return cardSize() - QSize(1, 1);
+}
+
+void WindowManagerControl::resizedAnew()
+{
+    if (!std::exchange(_resizingAnew, false))
+        return;
+    _answerAwaited.stop();
+    window().setFixedSize(cardSize());
     keepInView();
 }
 
@@ -100,6 +140,8 @@ void WindowManagerControl::aboutToShow(QWindow &handle)
 void WindowManagerControl::shownByWindowManager(QWindow &handle)
 {
     _beingShown = nullptr;
+    _fittedScreen = handle.screen();
+    _fittedRatio = handle.devicePixelRatio();
     if (_placeAsked)
         _desktop.requestPlace(handle.winId(),
                               devicePosition(*std::exchange(_placeAsked, std::nullopt)));
@@ -166,6 +208,9 @@ bool WindowManagerControl::keyboardMoveEnded(QWindow &handle, bool byKey)
 
 bool WindowManagerControl::eventFilter(QObject *watched, QEvent *event)
 {
+    if (_resizingAnew && watched == window().windowHandle() && event->type() == QEvent::Resize
+        && static_cast<QResizeEvent *>(event)->size() == smallerThanCard())
+        resizedAnew();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     if (watched == &window() && event->type() == QEvent::DevicePixelRatioChange)
         fitToScreen();

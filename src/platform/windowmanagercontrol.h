@@ -4,6 +4,9 @@
 #include "windowmanagerrequests.h"
 
 #include <QPoint>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
 
 #include <optional>
 
@@ -32,6 +35,8 @@ protected:
 
 private:
     void fitToScreen();
+    QSize smallerThanCard() const;
+    void resizedAnew();
     void shownByWindowManager(QWindow &window);
 
     WindowManagerRequests &_desktop;
@@ -39,4 +44,8 @@ private:
     QWindow *_beingShown = nullptr;    // from the show request until the window manager shows it
     QPoint _pointerInWindow;           // where the pointer holds the window, in logical pixels
     bool _pointerGrabbed = false;
+    QPointer<QScreen> _fittedScreen; // the screen and scale the window was last fitted to
+    qreal _fittedRatio = 0;
+    bool _resizingAnew = false; // from a new scale until the window has been resized anew
+    QTimer _answerAwaited;
 };
