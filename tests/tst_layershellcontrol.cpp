@@ -20,6 +20,7 @@ public:
     QString screen;
     QList<QPoint> margins; // as attached, then as moved to
     std::function<void()> pending;
+    std::function<void()> activated; // tells the control another window became the active one
     bool attachedWhileShown = false; // which a layer surface cannot be
     bool exclusive = false;
     QList<bool> layers{true}; // in front, as first attached, then as asked for
@@ -41,6 +42,7 @@ public:
         pending = std::move(applied);
     }
     void placeAgain() override { ++placedAgain; }
+    void watchActiveWindows(std::function<void()> told) override { activated = std::move(told); }
     void setKeyboardExclusive(bool on) override { exclusive = on; }
     void setInFront(bool inFront) override { layers << inFront; }
     void activate(const QString &token) override { asked << QStringLiteral("activate ") + token; }
@@ -523,6 +525,15 @@ void TestLayerShellControl::stacksAsAnOrdinaryWindow_data()
     QTest::newRow("kept through a keyboard move, then lost")
         << QStringList{"keyboard in", "Alt+F7", "Return", "keyboard out"} << QList<bool>{false}
         << 0;
+    // Where the compositor tells which ordinary window is active, whatever the keyboard does.
+    QTest::newRow("never given the keyboard, another window made active")
+        << QStringList{"another active"} << QList<bool>{false} << 0;
+    QTest::newRow("another window made active under the pointer")
+        << QStringList{"sway", "keyboard in", "enter", "another active"} << QList<bool>{false} << 0;
+    QTest::newRow("clicked after another window was made active")
+        << QStringList{"another active", "enter", "press"} << QList<bool>{false, true} << 0;
+    QTest::newRow("another window made active while hidden")
+        << QStringList{"hide", "another active", "show"} << QList<bool>{} << 0;
 }
 
 // Each change of layer is drawn at once, so that its commit carries it to the compositor; a card
@@ -558,6 +569,12 @@ void TestLayerShellControl::stacksAsAnOrdinaryWindow()
             QVERIFY(!card.control.startKeyboardMove());
         else if (event == "Return")
             card.key(Qt::Key_Return);
+        else if (event == "another active")
+            card.layer.activated();
+        else if (event == "hide")
+            card.window.hide();
+        else if (event == "show")
+            card.window.show();
         if (card.layer.layers.size() > asked && card.layer.attached == attachedBefore)
             QVERIFY2(card.window.paints > paints, qPrintable(event + " was not drawn"));
     }

@@ -37,6 +37,9 @@ public:
     // compositor takes it with the surface's next commit: the caller draws the window. One that
     // cannot move a shown surface to another layer keeps it in front.
     virtual void setInFront(bool inFront) = 0;
+    // Calls `activated` each time an ordinary window becomes the active one, where the
+    // compositor tells; not as it answers the surface's own changes.
+    virtual void watchActiveWindows(std::function<void()> activated) = 0;
     // Asks the compositor to give the shown surface the keyboard: with the activation token a
     // launcher gave the start that asked, or, where it had none, with one the surface asks for.
     virtual void activate(const QString &activationToken) = 0;

@@ -35,6 +35,7 @@ LayerShellControl::LayerShellControl(QWidget &window, LayerPlacement &layer, Des
     connect(qGuiApp, &QGuiApplication::screenAdded, this, &LayerShellControl::outputAdded);
     for (QScreen *output : QGuiApplication::screens())
         watch(output);
+    _layer.watchActiveWindows([this] { otherWindowActivated(); });
 }
 
 // The compositor keeps the card at its margins when its output moves on the desktop. An output
@@ -283,6 +284,14 @@ void LayerShellControl::watchStacking(const QEvent &event)
     default:
         break;
     }
+}
+
+// Where the compositor tells, another window made active is the user's turn away as well,
+// whether or not the card had the keyboard.
+void LayerShellControl::otherWindowActivated()
+{
+    if (window().isVisible())
+        setInFront(false);
 }
 
 // The compositor takes new margins, keyboard interactivity or layer with the surface's next

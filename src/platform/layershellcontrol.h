@@ -45,6 +45,7 @@ private:
     void setKeyboardExclusive(bool exclusive);
     void setInFront(bool inFront);
     void watchStacking(const QEvent &event);
+    void otherWindowActivated();
     void commit();
     void moveTo(QPoint wanted);
     void outputRemoved(QScreen *output);

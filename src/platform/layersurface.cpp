@@ -74,6 +74,7 @@ void LayerSurface::attach(QWindow &window, QScreen &screen, QPoint margins)
     _surface->setMargins(QMargins(margins.x(), margins.y(), 0, 0));
     // A surface whose output goes is placed anew on another, not closed with the card in it.
     _surface->setCloseOnDismissed(false);
+    settle();
 }
 
 void LayerSurface::moveTo(QPoint margins, std::function<void()> applied)
@@ -83,6 +84,7 @@ void LayerSurface::moveTo(QPoint margins, std::function<void()> applied)
         return;
     }
     _surface->setMargins(QMargins(margins.x(), margins.y(), 0, 0));
+    settle();
     // Once the caller's commit is out, a round trip tells when the compositor has placed it.
     QMetaObject::invokeMethod(
         this,
@@ -104,6 +106,7 @@ void LayerSurface::placeAgain()
     QMargins margins = _surface->margins();
     margins.setRight(margins.right() == 0 ? 1 : 0);
     _surface->setMargins(margins);
+    settle();
 }
 
 // layer-shell-qt asks for the new layer only of compositors whose layer shell takes it on a
@@ -113,6 +116,7 @@ void LayerSurface::setInFront(bool inFront)
     if (_surface)
         _surface->setLayer(inFront ? LayerShellQt::Window::LayerTop
                                    : LayerShellQt::Window::LayerBottom);
+    settle();
 }
 
 void LayerSurface::setKeyboardExclusive(bool exclusive)
@@ -121,6 +125,20 @@ void LayerSurface::setKeyboardExclusive(bool exclusive)
         _surface->setKeyboardInteractivity(
             exclusive ? LayerShellQt::Window::KeyboardInteractivityExclusive
                       : LayerShellQt::Window::KeyboardInteractivityOnDemand);
+    settle();
+}
+
+void LayerSurface::watchActiveWindows(std::function<void()> activated)
+{
+    _toplevels = std::make_unique<ActiveToplevels>(std::move(activated));
+}
+
+// Whatever the compositor does with the keyboard as it takes one of the surface's own changes
+// (sway's `keyboardTakenAtCommits` among them) is not the user turning away.
+void LayerSurface::settle()
+{
+    if (_toplevels)
+        _toplevels->settle();
 }
 
 // layer-shell-qt 6.3 (Debian 13) asks for a token of its own, and takes the launcher's only from

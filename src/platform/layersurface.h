@@ -1,10 +1,13 @@
 #pragma once
 
+#include "activetoplevels.h"
 #include "layerplacement.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
+
+#include <memory>
 
 namespace LayerShellQt {
 class Window;
@@ -28,9 +31,13 @@ public:
     void placeAgain() override;
     void setKeyboardExclusive(bool exclusive) override;
     void setInFront(bool inFront) override;
+    void watchActiveWindows(std::function<void()> activated) override;
     void activate(const QString &activationToken) override;
 
 private:
+    void settle();
+
     QPointer<QWindow> _window;
     QPointer<LayerShellQt::Window> _surface;
+    std::unique_ptr<ActiveToplevels> _toplevels;
 };

@@ -250,6 +250,22 @@ start_again() {
     ((status == 0)) || fail "a second start ended with status $status"
 }
 
+if [[ $compositor != kwin ]]; then
+    # A window opened over the card, never clicked, becomes the active one and covers it: sway
+    # and labwc tell their clients which ordinary window is active
+    # (wlr-foreign-toplevel-management). Once it is closed, a second start brings the card
+    # forward.
+    "${as_user[@]}" env "${environment[@]}" foot --config="$USER_RUNTIME/foot.ini" \
+        --window-size-pixels=1920x1080 --working-directory="$USER_RUNTIME" sleep 3600 \
+        >"$ARTIFACTS/other-foot.log" 2>&1 &
+    other_pid=$!
+    cleanup_hooks=("kill $other_pid 2>/dev/null; wait $other_pid" "${cleanup_hooks[@]}")
+    wait_for 5 behind || fail "a window opened and made active leaves the card never clicked $(where)"
+    kill "$other_pid"
+    wait "$other_pid" || true
+    start_again
+    wait_for 3 in_front || fail "a second start did not bring the card forward from behind a window opened: $(where)"
+fi
 # labwc and KWin give the new card the keyboard; sway gives it none.
 [[ $compositor == sway ]] || new_quest_on_f5 "on the new card"
 # A click on the card, clear of its buttons, gives it the keyboard.
