@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QScreen>
 #include <QTest>
+#include <QVariantAnimation>
 
 namespace {
 
@@ -120,6 +121,8 @@ private slots:
     void keys_data();
     void keys();
     void focusRingShowsOnlyAfterKeys();
+    void focusRingStaysRoundItsButtonWhileTheIconTurns();
+    void focusRingGoesWithTheKeyboard();
     void aClickOnTheCardTakesTheKeyboardBack();
     void aHeldKeyPressesOnce();
 };
@@ -253,6 +256,7 @@ void TestCardAccess::keys_data()
     QTest::newRow("Right") << "Right" << refresh << 0 << QStringList{};
     QTest::newRow("Down, Down") << "Down, Down" << exit << 0 << QStringList{};
     QTest::newRow("Left") << "Left" << exit << 0 << QStringList{};
+    QTest::newRow("Up") << "Up" << exit << 0 << QStringList{};
     QTest::newRow("Tab, Up") << "Tab, Up" << exit << 0 << QStringList{};
     QTest::newRow("Tab, Right") << "Tab, Right" << exit << 0 << QStringList{};
     QTest::newRow("Space on the card") << "Space, Return" << card << 0 << QStringList{};
@@ -333,6 +337,41 @@ void TestCardAccess::focusRingShowsOnlyAfterKeys()
     QVERIFY(!ringAt(refreshRing));
     active.keys("Right");
     QVERIFY(ringAt(exitRing));
+}
+
+// Shown round Exit, the ring stays there while the refresh icon turns.
+void TestCardAccess::focusRingStaysRoundItsButtonWhileTheIconTurns()
+{
+    ActiveCard active;
+    active.keys("Shift+Tab, F5");
+    auto *spin = active.card->findChild<QVariantAnimation *>();
+    QVERIFY(spin);
+    spin->pause();
+    spin->setCurrentTime(spin->duration() / 2);
+    const QImage shown = active.shown();
+    COMPARE_PIXEL(shown, exitRing, QColor(0x1f, 0x3a, 0x5f));
+    // Nor is any of it turned with the icon about the icon's centre, to above the icon.
+    const QRect aboveIcon = Card::refreshBox.toAlignedRect().adjusted(0, -40, 0, 0);
+    for (int y = aboveIcon.top(); y < Card::refreshBox.top(); ++y)
+        for (int x = aboveIcon.left(); x <= aboveIcon.right(); ++x)
+            QVERIFY2(!near(pixelAt(shown, {x, y}), QColor(0x1f, 0x3a, 0x5f), 64),
+                     qPrintable(QStringLiteral("ring at %1, %2").arg(x).arg(y)));
+}
+
+// A window without the keyboard shows no focus: the ring goes with it, and comes back with it.
+void TestCardAccess::focusRingGoesWithTheKeyboard()
+{
+    ActiveCard active;
+    const QImage withoutRing = active.shown();
+    active.keys("Tab");
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(near(pixelAt(active.shown(), refreshRing), pixelAt(withoutRing, refreshRing), 24));
+    active.fixture.cardWindow.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&active.fixture.cardWindow));
+    COMPARE_PIXEL(active.shown(), refreshRing, QColor(0x1f, 0x3a, 0x5f));
 }
 
 // A key held down repeats, but a button pressed with it is pressed once.

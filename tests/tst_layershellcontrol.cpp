@@ -270,6 +270,8 @@ void TestLayerShellControl::keyboardMovesItByItsMargins_data()
                                << QList<QPoint>{{1090, 400}} << 1 << false << sway;
         row("ended by Return") << QStringList{"Alt+F7", "Return", "Left", "F5"} << QList<QPoint>{}
                                << 2 << false << sway;
+        row("ended by the keypad's Enter")
+            << QStringList{"Alt+F7", "Enter", "Left"} << QList<QPoint>{} << 1 << false << sway;
         // The click goes on to the card, as any click does.
         row("ended by a click") << QStringList{"Alt+F7", "press", "Right"} << QList<QPoint>{} << 2
                                 << false << sway;
@@ -293,7 +295,7 @@ void TestLayerShellControl::keyboardMovesItByItsMargins()
     const QHash<QString, Qt::Key> keys{{"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},
                                        {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},
                                        {"Escape", Qt::Key_Escape}, {"Return", Qt::Key_Return},
-                                       {"F5", Qt::Key_F5}};
+                                       {"Enter", Qt::Key_Enter},   {"F5", Qt::Key_F5}};
     LayerCard card(QPoint(1100, 400), DesktopHabits{.keyboardTakenAtCommits = takenAtCommits});
     QVERIFY(QTest::qWaitForWindowExposed(&card.window));
     for (const QString &event : events) {

@@ -386,6 +386,8 @@ void TestWindowManagerControl::keyboardMoveIsTheWindowManagers_data()
         << true << "Return" << QStringList{"keyboard move 299 249", "cancel move"};
     QTest::newRow("ended by Escape")
         << true << "Escape" << QStringList{"keyboard move 299 249", "cancel move"};
+    QTest::newRow("ended by the keypad's Enter")
+        << true << "Enter" << QStringList{"keyboard move 299 249", "cancel move"};
     QTest::newRow("ended by a click") << true << "click" << QStringList{"keyboard move 299 249"};
 }
 
@@ -423,7 +425,9 @@ void TestWindowManagerControl::keyboardMoveIsTheWindowManagers()
     if (end == "click") {
         sendToWindow(window, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(150, 100));
     } else if (!end.isEmpty()) {
-        const Qt::Key key = end == "Return" ? Qt::Key_Return : Qt::Key_Escape;
+        const Qt::Key key = end == "Return"  ? Qt::Key_Return
+                            : end == "Enter" ? Qt::Key_Enter
+                                             : Qt::Key_Escape;
         press(key);
         QCOMPARE(window.keys, (QList<int>{Qt::Key_Right, key}));
     }

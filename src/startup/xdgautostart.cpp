@@ -90,8 +90,9 @@ CommandLineAnswer enable(const Translations &translations)
 CommandLineAnswer disable(const Translations &translations)
 {
     const QString path = entryPath();
-    QFile file(path);
-    if (!QFileInfo(path).isSymLink() && !file.exists())
+    // A link whose target is gone is still the entry: QFileInfo sees it only as a link.
+    const QFileInfo existing(path);
+    if (!existing.exists() && !existing.isSymLink())
         return CommandLineAnswer{
             0,
             translations
@@ -100,6 +101,7 @@ CommandLineAnswer disable(const Translations &translations)
                     .arg(path)
                 + u'\n',
             {}};
+    QFile file(path);
     if (!file.remove())
         return failed(translations.translate("Autostart", "cannot remove %1: %2")
                           .arg(path, file.errorString()));
