@@ -27,7 +27,7 @@
 //   takes a request for that size as no change (seen with mutter 48.7, in its real and synthetic
 //   ConfigureNotify events); Qt leaves a window its old size at a new scale of its screen (Qt
 //   6.4 and 6.8). The card asks for a size one pixel smaller first, then for its own, once the
-//   window has that or after half a second (WindowManagerControl).
+//   window has that or after two seconds (WindowManagerControl).
 // - `keyboardPassedOnFromNonExclusive`: labwc gives the keyboard to the topmost window when a
 //   layer surface stops taking every key (try_to_focus_next_layer_or_toplevel() in labwc's
 //   src/layers.c), so the card takes every key only where `keyboardTakenAtCommits` makes it

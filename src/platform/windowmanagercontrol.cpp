@@ -56,7 +56,7 @@ WindowManagerControl::WindowManagerControl(QWidget &window, WindowManagerRequest
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, &WindowManagerControl::keepInView,
             Qt::QueuedConnection);
     _answerAwaited.setSingleShot(true);
-    _answerAwaited.setInterval(500ms);
+    _answerAwaited.setInterval(2s);
     connect(&_answerAwaited, &QTimer::timeout, this, &WindowManagerControl::resizedAnew);
 }
 

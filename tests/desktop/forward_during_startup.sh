@@ -3,6 +3,7 @@
 # still shows frameless and out of the taskbar, once.
 source "$(dirname "$0")/session.sh"
 start_session
+: >"$ARTIFACTS/first.out" # not the last run's, which the wait below would read
 TOLVANE_PROBE_MOUNT_DELAY_MS=1200 "$TOLVANE" >"$ARTIFACTS/first.out" 2>"$ARTIFACTS/first.err" &
 TOLVANE_PID=$!
 session_pids+=("$TOLVANE_PID")

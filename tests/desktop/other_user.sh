@@ -15,6 +15,7 @@ other=tolvane-other-$$
 useradd --no-create-home --shell /usr/sbin/nologin "$other"
 as_other=(setpriv --reuid="$other" --regid="$other" --init-groups --reset-env --)
 
+: >"$ARTIFACTS/flood.out" # not the last run's, which the wait below would read
 # Holds a thousand connections to the session bus's socket open, for 15 s.
 "${as_other[@]}" python3 - "$bus_socket" >"$ARTIFACTS/flood.out" 2>&1 <<'PY' &
 import socket, sys, time

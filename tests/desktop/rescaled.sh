@@ -36,6 +36,7 @@ x_pixels_per_logical() {
 
 settings=$ARTIFACTS/xsettingsd.conf
 echo "Xft/DPI $((96 * 1024))" >"$settings"
+: >"$ARTIFACTS/xsettingsd.log" # not the last run's, which the wait below would read
 xsettingsd --config="$settings" >"$ARTIFACTS/xsettingsd.log" 2>&1 &
 xsettingsd_pid=$!
 session_pids+=("$xsettingsd_pid")

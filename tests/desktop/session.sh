@@ -167,9 +167,13 @@ start_mutter() {
     start_bus
     local log=$ARTIFACTS/mutter.log monitors=()
     for size in "$@"; do monitors+=(--virtual-monitor "$size"); done
+    # Emptied first: the background shell may open it for mutter only after the wait below has
+    # begun, which must not read the last test's.
+    : >"$log"
     mutter --wayland --headless "${monitors[@]}" >"$log" 2>&1 &
     session_pids+=($!)
-    wait_for 10 grep -q 'Using Wayland display name' "$log" || fail "mutter did not start"
+    started() { grep -q 'Using Wayland display name' "$log" && grep -q 'Using public X11 display' "$log"; }
+    wait_for 10 started || fail "mutter did not start: $(tail -5 "$log")"
     MUTTER_X_DISPLAY=$(grep -o 'Using public X11 display :[0-9]*' "$log" | grep -o ':[0-9]*')
     MUTTER_WAYLAND_DISPLAY=$(grep -o "Using Wayland display name '[^']*'" "$log" | cut -d"'" -f2)
     wait_for 10 sh -c "ls '$XDG_RUNTIME_DIR'/.mutter-Xwaylandauth.*" || fail "no XWayland cookie"

@@ -15,6 +15,9 @@ ls "$platforms"/libqwayland*.so >/dev/null 2>&1 || skip "missing Debian packages
 ((EUID == 0)) || skip "hiding Qt's Wayland plugin needs root"
 
 log=$ARTIFACTS/$compositor.log
+# Emptied first: the waits below must not read the last run's.
+: >"$log"
+: >"$ARTIFACTS/native.out"
 if [[ $compositor == weston ]]; then
     weston --backend=headless-backend.so --xwayland --socket=wayland-tolvane >"$log" 2>&1 &
     weston_pid=$!
