@@ -71,8 +71,7 @@ void WindowManagerControl::setPosition(QPoint topLeft)
 
 void WindowManagerControl::keepInView()
 {
-    // The window is brought into view at its own size, once it is resized anew.
-    if (!window().isVisible() || _beingShown || _resizingAnew || !placesItsOwnWindows())
+    if (!window().isVisible() || _beingShown || !placesItsOwnWindows())
         return;
     const QRect now = window().frameGeometry();
     const QPoint place = placedWithin(now, availableScreenAreas());
@@ -98,8 +97,9 @@ void WindowManagerControl::fitToScreen()
         // At a new scale on the same screen Qt leaves the widget its logical size, and may leave
         // the native window its old size and size hints; the window manager may believe the
         // window has its new size already (`sizeKeptAtNewScale`). A size one pixel smaller is
-        // asked for first (a larger one might not fit the screen, and be moved), and the
-        // card's own once the window has that, or has been given no other for a while.
+        // asked for first (it fits wherever the card does: a larger one kept in view would move
+        // the card), and the card's own once the window has that, or has been given no other for
+        // a while.
         _resizingAnew = true;
         window().setMinimumSize(smallerThanCard());
         window().resize(smallerThanCard());

@@ -61,6 +61,10 @@ expect_whole() {
 }
 
 sized 400 || fail "at the start the card is $(window_size) with size hints $(size_hints)"
+# Under openbox, where the card was, in device pixels: from (1100, 400) logical pixels, kept in
+# view on the 1280 x 720 logical pixels of the screen at 1.5, and of 960 x 540 at 2. mutter
+# moves windows itself as it scales.
+declare -A kept_at=([1]="1320 480" [2]="1320 480" [3]="1120 280" [4]="1120 280")
 step=0
 for scale in 1.5 1 2 1; do
     step=$((step + 1))
@@ -73,6 +77,9 @@ for scale in 1.5 1 2 1; do
     wait_for 5 sized "$side" \
         || fail "at scale $scale the card's window is $(window_size) with size hints $(size_hints), not ${side}x$side"
     expect_whole "$side" "at scale $scale" "$step-at-$scale"
+    if [[ $desktop == openbox && $(window_position) != "${kept_at[$step]}" ]]; then
+        fail "at scale $scale the card is at $(window_position), not at ${kept_at[$step]}"
+    fi
     echo "at scale $scale: ${side}x$side at $(window_position)"
 done
 exit_tolvane 2
