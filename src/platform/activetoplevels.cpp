@@ -127,7 +127,8 @@ struct ToplevelListeners
     }
 
     static constexpr wl_registry_listener registry{global, globalRemoved};
-    // libwayland takes them as tables it may not change, but not as const.
+    // wl_proxy_add_listener only reads these tables, but takes them through a pointer to
+    // non-const.
     static inline struct
     {
         void (*toplevel)(void *, wl_proxy *, wl_proxy *);
