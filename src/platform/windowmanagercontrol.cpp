@@ -100,11 +100,10 @@ void WindowManagerControl::fitToScreen()
         // asked for first (it fits wherever the card does: a larger one kept in view would move
         // the card), and the card's own once the window has that, or has been given no other for
         // a while.
-        _resizingAnew = true;
+        _answerAwaited.start();
         window().setMinimumSize(smallerThanCard());
         window().resize(smallerThanCard());
-        _answerAwaited.start();
-    } else if (!_resizingAnew && window().size() != cardSize()) {
+    } else if (!_answerAwaited.isActive() && window().size() != cardSize()) {
         window().setFixedSize(cardSize());
         window().resize(cardSize());
     }
@@ -118,8 +117,6 @@ QSize WindowManagerControl::smallerThanCard() const
 
 void WindowManagerControl::resizedAnew()
 {
-    if (!std::exchange(_resizingAnew, false))
-        return;
     _answerAwaited.stop();
     window().setFixedSize(cardSize());
     keepInView();
@@ -208,7 +205,8 @@ bool WindowManagerControl::keyboardMoveEnded(QWindow &handle, bool byKey)
 
 bool WindowManagerControl::eventFilter(QObject *watched, QEvent *event)
 {
-    if (_resizingAnew && watched == window().windowHandle() && event->type() == QEvent::Resize
+    if (_answerAwaited.isActive() && watched == window().windowHandle()
+        && event->type() == QEvent::Resize
         && static_cast<QResizeEvent *>(event)->size() == smallerThanCard())
         resizedAnew();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)

@@ -46,6 +46,5 @@ private:
     bool _pointerGrabbed = false;
     QPointer<QScreen> _fittedScreen; // the screen and scale the window was last fitted to
     qreal _fittedRatio = 0;
-    bool _resizingAnew = false; // from a new scale until the window has been resized anew
-    QTimer _answerAwaited;
+    QTimer _answerAwaited; // runs from a new scale until the window has been resized anew
 };

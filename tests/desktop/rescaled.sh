@@ -69,8 +69,8 @@ step=0
 for scale in 1.5 1 2 1; do
     step=$((step + 1))
     set_scale "$scale"
-    pixels=$(x_pixels_per_logical "$scale")
-    [[ $desktop == openbox ]] && pixels=$scale
+    pixels=$scale
+    [[ $desktop == openbox ]] || pixels=$(x_pixels_per_logical "$scale")
     echo "Xft/DPI $(python3 -c "print(round(96 * 1024 * $pixels))")" >"$settings"
     kill -HUP "$xsettingsd_pid"
     side=$(python3 -c "print(round(400 * $pixels))")
