@@ -27,8 +27,9 @@ windows_qt_packages=(g++-mingw-w64-x86-64-posix cmake ninja-build qt6-base-dev
 # Tolvane for Windows and its setup program (scripts/windows.sh), with Qt's own translations.
 windows_build_packages=(cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools
     qt6-translations-l10n nsis)
-# Its tests, under Wine on Xvfb.
-windows_test_packages=(wine wine64 xvfb)
+# Its tests, under Wine on Xvfb, the desktop ones with openbox and picom.
+windows_test_packages=(wine wine64 xvfb openbox picom xdotool x11-utils imagemagick hsetroot
+    dbus-daemon)
 
 install_packages() {
     local missing=()

@@ -44,6 +44,8 @@ Section "Uninstall"
     Delete "$SMPROGRAMS\Tolvane.lnk"
     DeleteRegValue HKCU "Software\Microsoft\Windows\CurrentVersion\Run" "Tolvane"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
+    ; Its parent key, which this setup program may have made, if nothing else is in it now.
+    DeleteRegKey /ifempty HKCU "Software\Microsoft\Windows\CurrentVersion\Uninstall"
     RMDir /r "$INSTDIR\plugins"
     RMDir /r "$INSTDIR\translations"
     Delete "$INSTDIR\*.dll"
@@ -51,4 +53,6 @@ Section "Uninstall"
     Delete "$INSTDIR\qt.conf"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
+    ; Likewise the user's programs folder.
+    RMDir "$LOCALAPPDATA\Programs"
 SectionEnd

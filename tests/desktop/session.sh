@@ -33,6 +33,8 @@ unset DISPLAY WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS SWAYSOCK I3SOC
 # (`grep ... >/dev/null`, `sed -n 1p`).
 
 ROOT_COLOUR='#3366aa'
+# The card's WM_CLASS, as xdotool matches it: Wine names a window's class for its program's file.
+card_class='^tolvane$'
 session_pids=()
 cleanup_hooks=() # commands run when the test ends, before the servers stop
 
@@ -223,7 +225,7 @@ tolvane_windows() {
     local shown=(--onlyvisible) output
     [[ ${1:-} != --all ]] || shown=()
     for _ in $(seq 20); do
-        if output=$(xdotool search "${shown[@]}" --class '^tolvane$' 2>&1); then
+        if output=$(xdotool search "${shown[@]}" --class "$card_class" 2>&1); then
             echo "$output"
             return 0
         fi

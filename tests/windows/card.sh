@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The card on Windows, under Wine, as its setup program installs it: where it lands, its shape and
+# the desktop through its corners, a tool window to Windows itself, its face and buttons, the
+# double-press drag, F5, Alt+F7, one card for a second start, and Ctrl+Q and the exit tap.
+source "$(dirname "$0")/session.sh"
+: "${WINDOWSTYLE:?path of the window-style helper}"
+start_wine
+install_tolvane
+start_tolvane
+
+read -r x y <<<"$(window_position)"
+[[ "$x $y" == "1100 400" ]] || fail "window at $x,$y, expected 1100,400"
+[[ $(window_size) == 400x400 ]] || fail "window of $(window_size), expected 400x400"
+xwininfo -id "$TOLVANE_WINDOW" | grep -q 'Depth: 32' || fail "not a 32-bit window"
+# As Windows holds it: a tool window, which the taskbar leaves out, and not topmost.
+styles=$(wine_output "$WINDOWSTYLE")
+[[ $styles == "1100 400 400 400 toolwindow" ]] || fail "Windows holds the card's windows as: $styles"
+
+screenshot desktop
+root=$(pixel desktop 10 10)
+for corner in "1100 400" "1499 400" "1100 799" "1499 799"; do
+    colour=$(pixel desktop $corner)
+    colour_near "$colour" "$root" 40 || fail "corner $corner shows $colour, not the desktop ($root)"
+done
+colour_near "$(pixel desktop 1300 700)" "$root" 40 && fail "the card is not drawn"
+# The exit button is red and the refresh button green, each at its place.
+read -r r g b <<<"$(pixel desktop 1383 755)"
+((r > 150 && g < 120)) || fail "no exit button: $r $g $b"
+read -r r g b <<<"$(pixel desktop 1455 755)"
+((g > 100 && r < 100)) || fail "no refresh button: $r $g $b"
+# The face was loaded (a failure names it); the quest's ink is on the card.
+grep SeaweedScript "$ARTIFACTS/tolvane.stderr" && fail "the card's face did not load"
+text_region=340x150+1130+445
+dark=$(/usr/bin/convert "$ARTIFACTS/desktop.png" -crop "$text_region" +repage -colorspace Gray \
+    -threshold 35% -negate -format '%[fx:int(mean*w*h)]' info:)
+((dark > 200)) || fail "no quest on the card: $dark dark pixels"
+
+expect_position() {
+    read -r x y <<<"$(window_position)"
+    ((x >= $1 - 3 && x <= $1 + 3 && y >= $2 - 3 && y <= $2 + 3)) \
+        || fail "$3: window at $x,$y, expected $1,$2"
+}
+# Double press and hold, then drag: the window follows the pointer's travel.
+xdotool mousemove 1200 500 click 1 sleep 0.1 mousedown 1 sleep 0.1 \
+    mousemove 1201 501 sleep 0.2 mousemove 1250 550 sleep 0.1 mousemove 1300 580 sleep 0.3 mouseup 1
+expect_position 1199 479 "after the drag"
+xdotool mousemove 1450 750 sleep 0.3
+expect_position 1199 479 "after the button was released"
+
+# The drag's presses gave it the keyboard: F5 shows another quest (the same one may come again).
+screenshot before-f5
+changed=0
+for attempt in 1 2 3; do
+    xdotool key F5 sleep 0.6
+    screenshot "f5-$attempt"
+    if (($(pixels_changed before-f5 "f5-$attempt" 340x150+1229+524) > 50)); then
+        changed=1
+        break
+    fi
+done
+((changed)) || fail "F5 did not change the quest"
+
+# Alt+F7 is the window menu's Move: the arrows move the card, Return ends the move.
+read -r x0 y0 <<<"$(window_position)"
+xdotool key alt+F7 sleep 0.3 key Left Left Left Up Up sleep 0.2 key Return sleep 0.3
+read -r x y <<<"$(window_position)"
+((x < x0 && y < y0)) || fail "window at $x,$y after a keyboard move from $x0,$y0"
+
+# A second start ends with 0 and leaves the one card, alive.
+status=0
+timeout 20 "$TOLVANE" >"$ARTIFACTS/second.out" 2>&1 || status=$?
+((status == 0)) || fail "the second start ended with $status: $(cat "$ARTIFACTS/second.out")"
+kill -0 "$TOLVANE_PID" || fail "the first card ended at the second start"
+cards_shown 1 || fail "$(card_windows) card windows after the second start"
+
+# Ctrl+Q ends it with 0, and so does the exit tap.
+xdotool mousemove 1300 600 click 1 sleep 0.3 key ctrl+q
+expect_exit_zero "Ctrl+Q" 5
+start_tolvane
+exit_tolvane 5
+echo "PASS: at 1100,400, 400x400, a tool window, clear corners, both buttons, its face; drag," \
+    "F5, Alt+F7, a second start, Ctrl+Q and the exit tap"
