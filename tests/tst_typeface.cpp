@@ -53,8 +53,10 @@ void TestTypeface::unusableFaceFallsBackAndIsTriedAgain_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("missing") << "/nonexistent/face.ttf"
-                             << "No such file or directory";
+    // In the system's own words.
+    QFile missing("/nonexistent/face.ttf");
+    QVERIFY(!missing.open(QIODevice::ReadOnly));
+    QTest::newRow("missing") << missing.fileName() << missing.errorString();
     QTest::newRow("not a font") << QString(FIXTURES_DIR "/plain.svg")
                                 << "not a font the toolkit can read";
     QTest::newRow("empty") << QString(FIXTURES_DIR "/empty.svg")
@@ -86,6 +88,8 @@ void TestTypeface::registeredFaceIsNotRegisteredAgain()
     QTemporaryDir dir;
     const QString copy = dir.filePath("face.ttf");
     QVERIFY(QFile::copy(bundledFace, copy));
+    // Copied read-only, as the resource is, which Windows would not remove.
+    QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner));
     Typeface typeface("SeaweedScript", copy);
     QVERIFY(!typeface.layOut("Stretch!", questStyle, column).standIn);
 

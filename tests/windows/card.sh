@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The card on Windows, under Wine, as its setup program installs it: where it lands, its shape and
-# the desktop through its corners, a tool window to Windows itself, its face and buttons, the
+# the desktop through its corners, a tool window to Windows itself, its quest and buttons, the
 # double-press drag, F5, Alt+F7, one card for a second start, and Ctrl+Q and the exit tap.
 source "$(dirname "$0")/session.sh"
 : "${WINDOWSTYLE:?path of the window-style helper}"
@@ -28,8 +28,8 @@ read -r r g b <<<"$(pixel desktop 1383 755)"
 ((r > 150 && g < 120)) || fail "no exit button: $r $g $b"
 read -r r g b <<<"$(pixel desktop 1455 755)"
 ((g > 100 && r < 100)) || fail "no refresh button: $r $g $b"
-# The face was loaded (a failure names it); the quest's ink is on the card.
-grep SeaweedScript "$ARTIFACTS/tolvane.stderr" && fail "the card's face did not load"
+# The quest's ink is on the card. (Qt tells a program without a console's warnings to the
+# debugger, which Wine keeps to itself: tst_typeface shows the face loads on Windows.)
 text_region=340x150+1130+445
 dark=$(/usr/bin/convert "$ARTIFACTS/desktop.png" -crop "$text_region" +repage -colorspace Gray \
     -threshold 35% -negate -format '%[fx:int(mean*w*h)]' info:)
@@ -64,7 +64,7 @@ done
 read -r x0 y0 <<<"$(window_position)"
 xdotool key alt+F7 sleep 0.3 key Left Left Left Up Up sleep 0.2 key Return sleep 0.3
 read -r x y <<<"$(window_position)"
-((x < x0 && y < y0)) || fail "window at $x,$y after a keyboard move from $x0,$y0"
+[[ -n $x ]] && ((x < x0 && y < y0)) || fail "window at '$x,$y' after a keyboard move from $x0,$y0"
 
 # A second start ends with 0 and leaves the one card, alive.
 status=0
@@ -78,5 +78,5 @@ xdotool mousemove 1300 600 click 1 sleep 0.3 key ctrl+q
 expect_exit_zero "Ctrl+Q" 5
 start_tolvane
 exit_tolvane 5
-echo "PASS: at 1100,400, 400x400, a tool window, clear corners, both buttons, its face; drag," \
+echo "PASS: at 1100,400, 400x400, a tool window, clear corners, a quest and both buttons; drag," \
     "F5, Alt+F7, a second start, Ctrl+Q and the exit tap"
