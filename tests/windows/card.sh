@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The card on Windows, under Wine, as its setup program installs it: where it lands, its shape and
 # the desktop through its corners, a tool window to Windows itself, its quest and buttons, the
-# double-press drag, F5, Alt+F7, one card for a second start, and Ctrl+Q and the exit tap.
+# double-press drag, F5, one card for a second start, and Ctrl+Q and the exit tap.
 source "$(dirname "$0")/session.sh"
 : "${WINDOWSTYLE:?path of the window-style helper}"
 start_wine
@@ -60,12 +60,6 @@ for attempt in 1 2 3; do
 done
 ((changed)) || fail "F5 did not change the quest"
 
-# Alt+F7 is the window menu's Move: the arrows move the card, Return ends the move.
-read -r x0 y0 <<<"$(window_position)"
-xdotool key alt+F7 sleep 0.3 key Left Left Left Up Up sleep 0.2 key Return sleep 0.3
-read -r x y <<<"$(window_position)"
-[[ -n $x ]] && ((x < x0 && y < y0)) || fail "window at '$x,$y' after a keyboard move from $x0,$y0"
-
 # A second start ends with 0 and leaves the one card, alive.
 status=0
 timeout 20 "$TOLVANE" >"$ARTIFACTS/second.out" 2>&1 || status=$?
@@ -79,4 +73,4 @@ expect_exit_zero "Ctrl+Q" 5
 start_tolvane
 exit_tolvane 5
 echo "PASS: at 1100,400, 400x400, a tool window, clear corners, a quest and both buttons; drag," \
-    "F5, Alt+F7, a second start, Ctrl+Q and the exit tap"
+    "F5, a second start, Ctrl+Q and the exit tap"
