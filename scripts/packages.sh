@@ -29,7 +29,7 @@ windows_build_packages=(cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-to
     qt6-translations-l10n nsis)
 # Its tests, under Wine on Xvfb, the desktop ones with openbox and picom.
 windows_test_packages=(wine wine64 xvfb openbox picom xdotool x11-utils imagemagick hsetroot
-    dbus-daemon)
+    dbus-daemon binutils-mingw-w64-x86-64)
 
 install_packages() {
     local missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The setup program and the uninstaller on Windows, under Wine, both quiet (/S): what is
-# installed where, the Start-menu and Apps entries, --autostart and --no-autostart on the Run
-# value, and an uninstaller that leaves nothing, the autostart value included.
+# installed where, the program's icon, the Start-menu and Apps entries, --autostart and
+# --no-autostart on the Run value, and an uninstaller that leaves nothing, the autostart value
+# included.
 source "$(dirname "$0")/session.sh"
 : "${VERSION:?the version the setup program installs}"
 # The files of the prefix's drive (its temporary folders aside) and the user's software settings,
@@ -19,6 +20,12 @@ for file in tolvane.exe uninstall.exe qt.conf Qt6Core.dll Qt6Gui.dll Qt6Widgets.
     Qt6Network.dll libstdc++-6.dll plugins/platforms/qwindows.dll translations/qtbase_de.qm; do
     [[ -f $INSTALLED/$file ]] || fail "$file is not installed in $INSTALLED"
 done
+# The program carries its icon, which Explorer, the Start menu and Apps show: one group of six
+# sizes.
+resources=$(x86_64-w64-mingw32-objdump -p "$INSTALLED/tolvane.exe")
+grep -q 'name: .*IDI_ICON1' <<<"$resources" || fail "tolvane.exe has no icon"
+grep -E -A1 '^[0-9a-f]+   Entry: ID: 0x000003,' <<<"$resources" | grep -q 'IDs: 6' \
+    || fail "tolvane.exe's icon is not of six sizes"
 menu="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
 [[ -f $menu/Tolvane.lnk ]] || fail "no Start-menu entry: $(ls "$menu")"
 apps='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tolvane'
