@@ -28,8 +28,8 @@ read -r r g b <<<"$(pixel desktop 1383 755)"
 ((r > 150 && g < 120)) || fail "no exit button: $r $g $b"
 read -r r g b <<<"$(pixel desktop 1455 755)"
 ((g > 100 && r < 100)) || fail "no refresh button: $r $g $b"
-# The quest's ink is on the card. (Qt tells a program without a console's warnings to the
-# debugger, which Wine keeps to itself: tst_typeface shows the face loads on Windows.)
+# The quest's ink is on the card. (Qt's warnings do not reach this test under Wine, whatever Qt
+# and Wine are told: tst_typeface shows that the face loads on Windows.)
 text_region=340x150+1130+445
 dark=$(/usr/bin/convert "$ARTIFACTS/desktop.png" -crop "$text_region" +repage -colorspace Gray \
     -threshold 35% -negate -format '%[fx:int(mean*w*h)]' info:)

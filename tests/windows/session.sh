@@ -10,8 +10,6 @@ export WINEPREFIX=$ARTIFACTS/prefix WINEDEBUG=-all
 # No offer to install Wine's .NET and HTML engines, which a new prefix would make, and no Linux
 # menu entries made for the Start menu's, which Windows does not have.
 export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
-# Qt writes its messages to the debugger, not to the standard error, of a program without a console.
-export QT_FORCE_STDERR_LOGGING=1
 INSTALLED="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/Tolvane"
 export TOLVANE=$ARTIFACTS/tolvane
 source "$(dirname "${BASH_SOURCE[0]}")/../desktop/session.sh"
