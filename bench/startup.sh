@@ -15,6 +15,7 @@ export TOLVANE=$build/tests/tolvane-probe ARTIFACTS=$build/bench/startup
 bare=$build/bench/barewindow
 TOLVANE_NO_COMPOSITOR=1
 source "$here/../tests/desktop/session.sh"
+source "$here/figures.sh"
 start_session
 
 runs=${RUNS:-7}
@@ -32,12 +33,6 @@ launch() {
     mapped=$(awk '/^mapped/ {print $2; exit}' "$output")
     painted=$(awk '/^painted/ {print $2; exit}' "$output")
     echo "$pid $(((mapped - start) / 1000)) $(((painted - start) / 1000))"
-}
-
-# The median of a space-separated list of numbers, divided by $2 (default 1).
-median_of() {
-    tr ' ' '\n' <<<"$1" | grep . | sort -n \
-        | awk -v d="${2:-1}" '{v[NR] = $1} END {m = v[int((NR + 1) / 2)] / d; print (d == 1 ? m : sprintf("%.1f", m))}'
 }
 
 # Resident and proportional memory in KiB.
@@ -93,9 +88,6 @@ for ((run = 0; run < runs; run++)); do
     done
 done
 
-row() { # name, tolvane value, bare value
-    awk -v n="$1" -v t="$2" -v b="$3" 'BEGIN {printf "%-28s %10s %10s %8.2f\n", n, t, b, (b ? t / b : 0)}'
-}
 t=$TOLVANE b=$bare
 printf '%-28s %10s %10s %8s\n' "median of $runs runs" tolvane bare ratio
 row "exec to mapped (ms)" "$(median_of "${mapped[$t]}" 1000)" "$(median_of "${mapped[$b]}" 1000)"

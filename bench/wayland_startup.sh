@@ -11,6 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
 export TOLVANE=$build/tests/tolvane-probe ARTIFACTS=$build/bench/wayland_startup
 source "$here/../tests/desktop/session.sh"
+source "$here/figures.sh"
 ((EUID == 0)) || skip "adding the user sway runs as needs root"
 require sway Xwayland xprop useradd userdel setpriv dbus-daemon
 add_test_user tolvane-bench-$$ TOLVANE
@@ -52,8 +53,6 @@ launch() {
     wait "$pid" 2>/dev/null || true
     echo "$(((painted - start) / 1000000)) $rss $pss $platform"
 }
-
-median_of() { tr ' ' '\n' <<<"$1" | grep . | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
 # The first X client: XWayland starts for it.
 read -r cold_ms _ _ _ < <(launch QT_QPA_PLATFORM=xcb)

@@ -18,6 +18,7 @@ version=$(sed -n 's/^project(tolvane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 export SETUP=$PWD/build-windows/Tolvane-$version-setup.exe ARTIFACTS=$PWD/build-windows/bench/startup
 TOLVANE_NO_COMPOSITOR=1
 source tests/windows/session.sh
+source bench/figures.sh
 start_wine
 install_tolvane
 cp build-windows/tolvane-probe.exe build-windows/barewindow.exe "$INSTALLED/"
@@ -25,7 +26,7 @@ cp build-windows/tolvane-probe.exe build-windows/barewindow.exe "$INSTALLED/"
 runs=${RUNS:-7}
 
 # Starts $1 (an installed program) under Wine and waits for its first frame; prints
-# "ms-to-mapped ms-to-painted" and ends it.
+# "µs-to-mapped µs-to-painted" and ends it.
 launch() {
     local output="$ARTIFACTS/$1.out" start pid mapped painted
     : >"$output"
@@ -39,11 +40,7 @@ launch() {
     painted=$(tr -d '\r' <"$output" | awk '/^painted/ {print $2; exit}')
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    echo "$(((mapped - start) / 1000000)) $(((painted - start) / 1000000))"
-}
-
-median_of() {
-    tr ' ' '\n' <<<"$1" | grep . | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'
+    echo "$(((mapped - start) / 1000)) $(((painted - start) / 1000))"
 }
 
 declare -A mapped painted
@@ -55,12 +52,10 @@ for ((run = 0; run < runs; run++)); do
     done
 done
 
-row() { # name, tolvane value, bare value
-    awk -v n="$1" -v t="$2" -v b="$3" 'BEGIN {printf "%-28s %10s %10s %8.2f\n", n, t, b, (b ? t / b : 0)}'
-}
 printf '%-28s %10s %10s %8s\n' "median of $runs runs, Wine" tolvane bare ratio
-row "exec to mapped (ms)" "$(median_of "${mapped[tolvane-probe]}")" "$(median_of "${mapped[barewindow]}")"
-row "exec to first frame (ms)" "$(median_of "${painted[tolvane-probe]}")" "$(median_of "${painted[barewindow]}")"
+t=tolvane-probe b=barewindow
+row "exec to mapped (ms)" "$(median_of "${mapped[$t]}" 1000)" "$(median_of "${mapped[$b]}" 1000)"
+row "exec to first frame (ms)" "$(median_of "${painted[$t]}" 1000)" "$(median_of "${painted[$b]}" 1000)"
 echo
 rm "$INSTALLED/tolvane-probe.exe" "$INSTALLED/barewindow.exe"
 echo "setup program: $(du -k "$SETUP" | cut -f1) KiB; installed: $(du -sk "$INSTALLED" | cut -f1) KiB"

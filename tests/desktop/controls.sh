@@ -4,17 +4,8 @@ source "$(dirname "$0")/session.sh"
 start_session
 start_tolvane
 
-expect_position() {
-    local x y
-    read -r x y <<<"$(window_position)"
-    ((x >= $1 - 3 && x <= $1 + 3 && y >= $2 - 3 && y <= $2 + 3)) \
-        || fail "$3: window at $x,$y, expected $1,$2"
-}
-
-# Double press and hold, then drag: the window follows the pointer. The first motion hands
-# the move to the window manager.
-xdotool mousemove 1200 500 click 1 sleep 0.1 mousedown 1 sleep 0.1 \
-    mousemove 1201 501 sleep 0.2 mousemove 1250 550 sleep 0.1 mousemove 1300 580 sleep 0.3 mouseup 1
+# Double press and hold, then drag: the window follows the pointer.
+drag_card
 sleep 0.3
 expect_position 1199 479 "after the drag"
 xdotool mousemove 1450 750 sleep 0.3

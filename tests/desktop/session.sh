@@ -278,6 +278,35 @@ expect_exit_zero() {
     ((status == 0)) || fail "$1: exit status $status"
 }
 
+# Fails unless the window is within 3 pixels of ($1, $2); $3 says when.
+expect_position() {
+    local x y
+    read -r x y <<<"$(window_position)"
+    ((x >= $1 - 3 && x <= $1 + 3 && y >= $2 - 3 && y <= $2 + 3)) \
+        || fail "$3: window at $x,$y, expected $1,$2"
+}
+
+# A double press at (1200, 500), held, then dragged by (100, 80). The first motion hands the move
+# to the window manager.
+drag_card() {
+    xdotool mousemove 1200 500 click 1 sleep 0.1 mousedown 1 sleep 0.1 mousemove 1201 501 \
+        sleep 0.2 mousemove 1250 550 sleep 0.1 mousemove 1300 580 sleep 0.3 mouseup 1
+}
+
+# Fails unless the screenshot $1 shows the desktop through the four corners of the card at
+# (1100, 400), and the card drawn within them.
+expect_clear_corners() {
+    local root corner colour
+    root=$(pixel "$1" 10 10)
+    for corner in "1100 400" "1499 400" "1100 799" "1499 799"; do
+        colour=$(pixel "$1" $corner)
+        colour_near "$colour" "$root" 40 || fail "corner $corner shows $colour, not the desktop ($root)"
+    done
+    colour=$(pixel "$1" 1300 700)
+    colour_near "$colour" "$root" 40 && fail "the card is not drawn: $colour"
+    return 0
+}
+
 # Ends with the exit button and checks that the process is gone within $1 seconds (1 unless
 # told), status 0.
 exit_tolvane() {

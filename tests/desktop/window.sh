@@ -22,13 +22,7 @@ frame=$(xwininfo -id "$TOLVANE_WINDOW" -frame | awk '/Absolute upper-left/ {prin
 
 screenshot desktop
 /usr/bin/convert "$ARTIFACTS/desktop.png" -crop 400x400+1100+400 +repage "$ARTIFACTS/card.png"
-root=$(pixel desktop 10 10)
-for corner in "1100 400" "1499 400" "1100 799" "1499 799"; do
-    colour=$(pixel desktop $corner)
-    colour_near "$colour" "$root" 40 || fail "corner $corner shows $colour, not the desktop ($root)"
-done
-centre=$(pixel desktop 1300 700)
-colour_near "$centre" "$root" 40 && fail "the card is not drawn: $centre"
+expect_clear_corners desktop
 exit_tolvane
 
 # A list of platforms, as Qt reads QT_QPA_PLATFORM: the first usable one is taken.

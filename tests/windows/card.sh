@@ -17,12 +17,7 @@ styles=$(wine_output "$WINDOWSTYLE")
 [[ $styles == "1100 400 400 400 toolwindow" ]] || fail "Windows holds the card's windows as: $styles"
 
 screenshot desktop
-root=$(pixel desktop 10 10)
-for corner in "1100 400" "1499 400" "1100 799" "1499 799"; do
-    colour=$(pixel desktop $corner)
-    colour_near "$colour" "$root" 40 || fail "corner $corner shows $colour, not the desktop ($root)"
-done
-colour_near "$(pixel desktop 1300 700)" "$root" 40 && fail "the card is not drawn"
+expect_clear_corners desktop
 # The exit button is red and the refresh button green, each at its place.
 read -r r g b <<<"$(pixel desktop 1383 755)"
 ((r > 150 && g < 120)) || fail "no exit button: $r $g $b"
@@ -35,14 +30,8 @@ dark=$(/usr/bin/convert "$ARTIFACTS/desktop.png" -crop "$text_region" +repage -c
     -threshold 35% -negate -format '%[fx:int(mean*w*h)]' info:)
 ((dark > 200)) || fail "no quest on the card: $dark dark pixels"
 
-expect_position() {
-    read -r x y <<<"$(window_position)"
-    ((x >= $1 - 3 && x <= $1 + 3 && y >= $2 - 3 && y <= $2 + 3)) \
-        || fail "$3: window at $x,$y, expected $1,$2"
-}
 # Double press and hold, then drag: the window follows the pointer's travel.
-xdotool mousemove 1200 500 click 1 sleep 0.1 mousedown 1 sleep 0.1 \
-    mousemove 1201 501 sleep 0.2 mousemove 1250 550 sleep 0.1 mousemove 1300 580 sleep 0.3 mouseup 1
+drag_card
 expect_position 1199 479 "after the drag"
 xdotool mousemove 1450 750 sleep 0.3
 expect_position 1199 479 "after the button was released"
